@@ -1,0 +1,88 @@
+#include "platform/engine.h"
+
+#include "platform/content/asset.h"
+#include "platform/content/resources.h"
+#include "platform/scene/lifecycle.h"
+#include "platform/scene/scheduler.h"
+#include "platform/scene/time.h"
+
+namespace platform {
+
+Engine::Engine(const EngineOptions& options) {
+  resources::Mount(options.contentDirs);
+  // TODO(system): settings, data folder, preferences, clocks, random sources
+
+  // TODO(render): window and context
+
+  // TODO(audio): mixer
+}
+
+Engine::~Engine() {
+  Quit();
+  Lifecycle::Shutdown();
+  // TODO(animation): drop tweens
+
+  // TODO(physics): world
+
+  ReleaseAssets();
+  // TODO(audio): mixer
+
+  // TODO(render): context
+}
+
+void Engine::LoadFirstScene(const std::string& /*name*/) {
+  hooks::beforeFirstScene();
+  // TODO(content): load
+  hooks::afterFirstScene();
+}
+
+void Engine::RunFrame(float realSeconds) {
+  time::BeginFrame(realSeconds);
+  log::DeliverToListeners();
+  // TODO(content): requested scene loads
+
+  // TODO(input): this frame's input
+
+  // TODO(ui): pointer events and keys
+
+  // TODO(system): answers of web requests and plug-ins
+
+  Lifecycle::RunStarts();
+
+  while (time::NextFixedStep()) {
+    Lifecycle::RunFixedUpdates();
+    // TODO(physics): step
+    scheduler::Resume(scheduler::Moment::FixedStep);
+  }
+
+  Lifecycle::RunUpdates();
+  hooks::update();
+  // TODO(animation): tweens
+
+  scheduler::Resume(scheduler::Moment::Frame);
+  Lifecycle::RunStarts();
+
+  // TODO(animation): clips
+  Lifecycle::RunLateUpdates();
+
+  Lifecycle::RunDestructions();
+  // TODO(ui): layout
+
+  // TODO(render): draw
+  scheduler::Resume(scheduler::Moment::EndOfFrame);
+}
+
+void Engine::SetPaused(bool isPaused) {
+  if (std::exchange(isPaused_, isPaused) == isPaused) return;
+  Lifecycle::NotifyPause(isPaused);
+  hooks::pause(isPaused);
+}
+
+void Engine::Quit() {
+  if (std::exchange(hasQuit_, true)) return;
+  Lifecycle::NotifyQuit();
+  hooks::quit();
+  // TODO(system): join the thread pool, save the preferences
+}
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#include "platform/content/type_table.h"
+#include "platform/engine.h"
+#include "platform/scene/scene_object.h"
+
+namespace platform {
+
+void AddPlatformTypes(TypeTable& types) {
+  types.Add<SceneObject>().Add<Transform>();
+
+  // Drawing
+
+  // Effects
+
+  // UI
+
+  // Text and widgets
+
+  // Animation
+
+  // Physics
+
+  // Audio
+}
+
+}  // namespace platform
