@@ -139,12 +139,15 @@ class Type {
   // `&T::Update` is a member of `Component` unless a class on the way overrides it, in public or not.
   static TypeInfo::PerFrameCallbacks Overrides() {
     using Inherited = void (Component::*)();
-    return {!requires { requires std::same_as<decltype(&T::FixedUpdate), Inherited>; },
-            !requires { requires std::same_as<decltype(&T::Update), Inherited>; },
-            !requires { requires std::same_as<decltype(&T::LateUpdate), Inherited>; }};
+    return {!requires {requires std::same_as<decltype(&T::FixedUpdate), Inherited>;
   }
-
-  TypeInfo info_{typeid(T)};
+  , !requires { requires std::same_as<decltype(&T::Update), Inherited>; },
+      !requires { requires std::same_as<decltype(&T::LateUpdate), Inherited>; }
 };
+}  // namespace platform
+
+TypeInfo info_{typeid(T)};
+}
+;
 
 }  // namespace platform

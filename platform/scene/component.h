@@ -83,8 +83,8 @@ class Component : public Object {
   bool isAwake_ = false;
   bool isLive_ = false;
   bool hasStarted_ = false;
-  bool isListed_ = false;
-  bool isDoomed_ = false;
+  bool isAwaitingStart_ = false;
+  bool isFinalized_ = false;
 };
 
 template <class T>

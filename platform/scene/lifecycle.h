@@ -19,7 +19,7 @@ class Lifecycle {
   static void FinishLoading(std::span<const Ref<SceneObject>> roots);
   // Runs `Awake` and `OnEnable`, component by component, for the active objects in hierarchy order.
   static void Wake(std::span<const Ref<SceneObject>> roots);
-  // Destroys at once every root that is loaded and does not survive loads.
+  // Destroys at once every root that is loaded and does not survive loads. Not for use inside a callback.
   static void ClearScene();
 
   // The steps of a frame.
@@ -52,8 +52,11 @@ class Lifecycle {
  private:
   static SceneObject& Make(std::string name, SceneObject::Home home, Ref<Transform> parent);
   static void MarkActivity(SceneObject& object, std::vector<Ref<Component>>& affected);
-  static void RunPerFrame(const std::vector<Ref<Component>>& components, void (Component::*callback)());
+  static void RunPerFrame(std::vector<Ref<Component>>& components, void (Component::*callback)());
+  static void Enable(Component& component);
   static void Finalize(Component& component);
+  static void FinalizeTree(SceneObject& object);
+  static void Release(Component& component);
   static void Release(SceneObject& object);
 };
 

@@ -21,6 +21,9 @@ int frame();
 float scale();
 void set_scale(float scale);
 
+// How far this frame lies past its last physics step, from 0 to 1.
+float fixedStepFraction();
+
 // For the engine's loop.
 void BeginFrame(float realSeconds);
 // Spends `kFixedDelta` of the game time that has gathered. False, once less than that is left.

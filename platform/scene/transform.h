@@ -38,7 +38,7 @@ class Transform final : public Component {
   Vector3 forward() const { return rotation() * kForward; }
 
   // Turns about its own axes.
-  void Rotate(Vector3 angles) { set_localRotation(localRotation_ * FromEuler(angles)); }
+  void Rotate(Vector3 angles) { set_localRotation(glm::normalize(localRotation_ * FromEuler(angles))); }
   void LookAt(Vector3 point, Vector3 up = kUp);
 
   const Matrix4& localToWorld() const;
