@@ -2,6 +2,7 @@
 
 #include "platform/content/asset.h"
 #include "platform/content/resources.h"
+#include "platform/input/input.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/time.h"
@@ -41,7 +42,7 @@ void Engine::RunFrame(float realSeconds) {
   log::DeliverToListeners();
   // TODO(content): requested scene loads
 
-  // TODO(input): this frame's input
+  input::BeginFrame();
 
   // TODO(ui): pointer events and keys
 
