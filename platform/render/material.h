@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/base/color.h"
+#include "platform/base/math.h"
+#include "platform/content/asset.h"
+
+namespace platform {
+
+class Node;
+class Texture;
+
+enum class Shader { Lit, Unlit, Sky };
+enum class Blend { Opaque, Alpha, Additive };
+
+// How a surface is drawn, from materials/NAME.yaml. `Lit` and `Unlit` read "_Color" and "_MainTex"; `Sky` reads
+// "_Top", "_Horizon", "_Bottom" and "_Spread". Other properties are only kept.
+class Material : public Asset {
+ public:
+  static AssetRef<Material> Load(const std::string& name);
+  static AssetRef<Material> Parse(const Node& node);
+
+  // A property that was not set as that type gives the fallback.
+  float GetFloat(std::string_view property, float fallback = 0) const;
+  Color GetColor(std::string_view property, Color fallback = kWhite) const;
+  Vector4 GetVector(std::string_view property) const;
+  AssetRef<Texture> GetTexture(std::string_view property) const;
+  void SetFloat(std::string_view property, float value);
+  void SetColor(std::string_view property, Color value);
+  void SetVector(std::string_view property, Vector4 value);
+  void SetTexture(std::string_view property, AssetRef<Texture> value);
+
+  Color color() const { return GetColor("_Color"); }
+  AssetRef<Texture> mainTexture() const { return GetTexture("_MainTex"); }
+
+  Shader shader = Shader::Lit;
+  Blend blend = Blend::Opaque;
+  bool fog = true;
+  bool depthTest = true;
+  bool twoSided = false;
+
+ private:
+  using PropertyValue = std::variant<float, Color, Vector4, AssetRef<Texture>>;
+  struct Property {
+    std::string name;
+    PropertyValue value;
+  };
+
+  template <class T>
+  T Get(std::string_view property, T fallback) const;
+  void Set(std::string_view property, PropertyValue value);
+
+  std::vector<Property> properties_;
+};
+
+}  // namespace platform
