@@ -70,6 +70,7 @@ Component& Lifecycle::Attach(SceneObject& object, const TypeInfo& type) {
   component.object_ = &object;
   component.type_ = &type;
   if (object.isLoaded_) {
+    object.transform().MarkTreeChanged();
     component.isLoaded_ = true;
     component.OnLoaded();
     RefreshActivity(component);
@@ -187,6 +188,7 @@ void Lifecycle::NotifyParentChanged(SceneObject& object, bool keptWorldPose) {
 
 void Lifecycle::NotifyChildrenChanged(Ref<Transform> parent) {
   if (!parent || !parent->object().isLoaded_) return;
+  parent->MarkTreeChanged();
   ForEachComponent(parent->object(), [](Component& component) { log::Guard([&] { component.OnChildrenChanged(); }); });
 }
 
@@ -278,6 +280,7 @@ void Lifecycle::FinalizeTree(SceneObject& object) {
 void Lifecycle::Release(Component& component) {
   auto& components = component.object().components_;
   const auto owner = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);
+  component.transform().MarkTreeChanged();
   component.Retire();
   world.graveyard.push_back(std::move(*owner));
   components.erase(owner);

@@ -133,6 +133,10 @@ Ref<Transform> Transform::Find(std::string_view path) {
   return {};
 }
 
+void Transform::MarkTreeChanged() {
+  for (Transform* level = this; level; level = level->parent_.get()) ++level->treeVersion_;
+}
+
 // Whatever stands under a stale transform is stale already.
 void Transform::Invalidate() {
   if (std::exchange(isStale_, true)) return;

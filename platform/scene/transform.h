@@ -59,10 +59,14 @@ class Transform final : public Component {
   bool IsUnder(const Transform& ancestor) const;
   // The descendant at a path of names such as "Body/Head"; this transform for an empty path.
   Ref<Transform> Find(std::string_view path);
+  // Differs from its last reading when a descendant came, went, changed its place among its siblings or was switched
+  // on or off, or when this object or a descendant gained or lost a component.
+  std::uint32_t treeVersion() const { return treeVersion_; }
 
  private:
   friend class Lifecycle;
 
+  void MarkTreeChanged();
   void Invalidate();
   void Refresh() const;
   std::vector<Ref<Transform>>& siblings() const;
@@ -72,6 +76,7 @@ class Transform final : public Component {
   Vector3 localScale_{1};
   Ref<Transform> parent_;
   std::vector<Ref<Transform>> children_;
+  std::uint32_t treeVersion_ = 0;
 
   mutable Matrix4 localToWorld_;
   mutable Quaternion rotation_;

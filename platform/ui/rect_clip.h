@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace platform {
+
+// The graphics of its object and of everything under it are neither drawn nor hit outside its rectangle.
+class RectClip final : public Component {
+ public:
+  void OnLoaded() override;
+};
+
+}  // namespace platform
