@@ -58,6 +58,8 @@ class Node {
   [[noreturn]] void Fail(const std::string& message) const;
 
  private:
+  Node(Kind kind, std::string text);
+
   Kind kind_ = Kind::Null;
   int line_ = 0;
   std::shared_ptr<const std::string> file_;

@@ -79,6 +79,7 @@ class TypeInfo {
   void ForEachField(void* self, FunctionRef<void(const FieldInfo& field, void* owner)> visit) const;
   Bound<FieldInfo> FindField(void* self, std::string_view name) const;
   Bound<ActionInfo> FindAction(void* self, std::string_view name) const;
+  std::vector<std::string> ActionNames() const;
 
   // Fills the authored fields that the map names; any other key fails.
   void Read(void* self, const Node& map, const ReadContext& context) const;

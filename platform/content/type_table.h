@@ -31,6 +31,8 @@ class TypeTable {
   // Null for an unknown type.
   const TypeInfo* Find(std::string_view name) const;
   const TypeInfo* Find(const std::type_info& id) const;
+  // Fails at `place` for an unknown type.
+  const TypeInfo& Get(std::string_view name, const Node& place = {}) const;
 
   // A marker is any small record that names a static method or a type, such as "call this at launch".
   template <class Marker>
