@@ -6,12 +6,21 @@
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/time.h"
+#include "platform/system/application.h"
+#include "platform/system/date.h"
+#include "platform/system/random.h"
+#include "platform/system/settings.h"
+#include "platform/system/thread_pool.h"
+#include "platform/system/web.h"
 
 namespace platform {
 
 Engine::Engine(const EngineOptions& options) {
-  resources::Mount(options.contentDirs);
-  // TODO(system): settings, data folder, preferences, clocks, random sources
+  resources::Mount(options.contentDirs.empty() ? application::DefaultContentDirs() : options.contentDirs);
+  settings::Load(options.settings);
+  application::Start(options);
+  if (options.isSimulated) date::Simulate(options.now);
+  if (options.seed) random::Seed(*options.seed);
 
   // TODO(render): window and context
 
@@ -38,6 +47,8 @@ void Engine::LoadFirstScene(const std::string& /*name*/) {
 }
 
 void Engine::RunFrame(float realSeconds) {
+  if (application::isSimulated()) thread_pool::Settle();
+  date::BeginFrame(realSeconds);
   time::BeginFrame(realSeconds);
   log::DeliverToListeners();
   // TODO(content): requested scene loads
@@ -46,7 +57,7 @@ void Engine::RunFrame(float realSeconds) {
 
   // TODO(ui): pointer events and keys
 
-  // TODO(system): answers of web requests and plug-ins
+  web::Update();
 
   Lifecycle::RunStarts();
 
@@ -83,7 +94,7 @@ void Engine::Quit() {
   if (std::exchange(hasQuit_, true)) return;
   Lifecycle::NotifyQuit();
   hooks::quit();
-  // TODO(system): join the thread pool, save the preferences
+  thread_pool::Shutdown();
 }
 
 }  // namespace platform

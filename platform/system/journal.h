@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What a simulated run would have done to the world outside, such as "sound:Coins" or "vibrate:200". Any thread may
+// record.
+namespace platform::journal {
+
+// Does nothing unless the engine is simulated.
+void Record(std::string_view event);
+// The events since the last call, oldest first.
+std::vector<std::string> Take();
+
+}  // namespace platform::journal
