@@ -2,6 +2,7 @@
 
 #include "platform/content/asset.h"
 #include "platform/content/resources.h"
+#include "platform/content/scene_loader.h"
 #include "platform/input/input.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/scheduler.h"
@@ -40,9 +41,9 @@ Engine::~Engine() {
   // TODO(render): context
 }
 
-void Engine::LoadFirstScene(const std::string& /*name*/) {
+void Engine::LoadFirstScene(const std::string& name) {
   hooks::beforeFirstScene();
-  // TODO(content): load
+  scenes::LoadNow(name);
   hooks::afterFirstScene();
 }
 
@@ -51,7 +52,7 @@ void Engine::RunFrame(float realSeconds) {
   date::BeginFrame(realSeconds);
   time::BeginFrame(realSeconds);
   log::DeliverToListeners();
-  // TODO(content): requested scene loads
+  scenes::ContinueLoading();
 
   input::BeginFrame();
 

@@ -79,9 +79,13 @@ Component& Lifecycle::Attach(SceneObject& object, const TypeInfo& type) {
 }
 
 void Lifecycle::FinishLoading(std::span<const Ref<SceneObject>> roots) {
+  FinishLoading(roots, [](Component& component) { component.OnLoaded(); });
+}
+
+void Lifecycle::FinishLoading(std::span<const Ref<SceneObject>> roots, FunctionRef<void(Component&)> runOnLoaded) {
   for (const Ref<SceneObject>& root : roots) {
     for (const Ref<Component>& component : ComponentsUnder(*root)) {
-      if (component && !std::exchange(component->isLoaded_, true)) component->OnLoaded();
+      if (component && !std::exchange(component->isLoaded_, true)) runOnLoaded(*component);
     }
   }
   for (const Ref<SceneObject>& root : roots) {

@@ -17,6 +17,8 @@ class Lifecycle {
   static SceneObject& MakeTemplateRoot(std::string name);
   // Runs `OnLoaded` through these trees, and passes on what it throws.
   static void FinishLoading(std::span<const Ref<SceneObject>> roots);
+  // Leaves the call to `runOnLoaded`, which may know where the component was written.
+  static void FinishLoading(std::span<const Ref<SceneObject>> roots, FunctionRef<void(Component&)> runOnLoaded);
   // Runs `Awake` and `OnEnable`, component by component, for the active objects in hierarchy order.
   static void Wake(std::span<const Ref<SceneObject>> roots);
   // Destroys at once every root that is loaded and does not survive loads. Not for use inside a callback.
