@@ -51,6 +51,8 @@ class DragHandler {
   virtual void OnDrag(const PointerEvent& event) = 0;
   // `delta` is the movement in the frame of the release.
   virtual void OnEndDrag(const PointerEvent& /*event*/) {}
+  // False leaves the drag to a handler further up.
+  virtual bool takesDrags() const { return true; }
   // False for a handler that follows the very first pixel, as a slider does.
   virtual bool waitsForDragThreshold() const { return true; }
 };

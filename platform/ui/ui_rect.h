@@ -46,6 +46,10 @@ class UiRect final : public Component {
   // Bottom left, top left, top right, bottom right.
   std::array<Vector3, 4> WorldCorners() const;
 
+  // Scales the graphics of this object and of all under it about its centre, as they are drawn. Hit tests, layouts
+  // and the transform know nothing of it.
+  Vector2 drawScale{1};
+
   void OnLoaded() override;
   void OnParentChanged(bool keptWorldPose) override;
 
