@@ -49,6 +49,14 @@ std::vector<std::string> TemplatesNamedIn(const Blueprint& scene) {
   return names;
 }
 
+void Preload(const std::string& name) {
+  try {
+    Template::Load(name);
+  } catch (const ContentError&) {
+    // Building the scene reports it, if the scene does need this template.
+  }
+}
+
 // The old scene goes only when every field of the new one was read.
 void Replace(const Blueprint& scene) {
   TreeBuilder builder;
@@ -69,7 +77,7 @@ void Advance(Request& request) {
     request.templates = TemplatesNamedIn(request.scene);
   } else if (step <= kTemplateFrames) {
     for (std::size_t index = step - 1; index < request.templates.size(); index += kTemplateFrames) {
-      Template::Load(request.templates[index]);
+      Preload(request.templates[index]);
     }
   } else {
     Replace(request.scene);
