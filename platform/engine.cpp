@@ -9,7 +9,9 @@
 #include "platform/scene/time.h"
 #include "platform/system/application.h"
 #include "platform/system/date.h"
+#include "platform/system/preferences.h"
 #include "platform/system/random.h"
+#include "platform/system/replies.h"
 #include "platform/system/settings.h"
 #include "platform/system/thread_pool.h"
 #include "platform/system/web.h"
@@ -20,6 +22,7 @@ Engine::Engine(const EngineOptions& options) {
   resources::Mount(options.contentDirs.empty() ? application::DefaultContentDirs() : options.contentDirs);
   settings::Load(options.settings);
   application::Start(options);
+  preferences::Load();
   if (options.isSimulated) date::Simulate(options.now);
   if (options.seed) random::Seed(*options.seed);
 
@@ -31,6 +34,8 @@ Engine::Engine(const EngineOptions& options) {
 Engine::~Engine() {
   Quit();
   Lifecycle::Shutdown();
+  // Again, for what components stored as they were destroyed.
+  preferences::Save();
   // TODO(animation): drop tweens
 
   // TODO(physics): world
@@ -59,6 +64,7 @@ void Engine::RunFrame(float realSeconds) {
   // TODO(ui): pointer events and keys
 
   web::Update();
+  replies::Deliver();
 
   Lifecycle::RunStarts();
 
@@ -89,6 +95,7 @@ void Engine::SetPaused(bool isPaused) {
   if (std::exchange(isPaused_, isPaused) == isPaused) return;
   Lifecycle::NotifyPause(isPaused);
   hooks::pause(isPaused);
+  if (isPaused) preferences::Save();
 }
 
 void Engine::Quit() {
@@ -96,6 +103,7 @@ void Engine::Quit() {
   Lifecycle::NotifyQuit();
   hooks::quit();
   thread_pool::Shutdown();
+  preferences::Save();
 }
 
 }  // namespace platform

@@ -96,7 +96,7 @@ std::optional<Json> Json::TryParse(std::string_view text) {
 }
 
 std::string Json::ToString() const {
-  return ToDocument(*this).dump(-1, ' ', false, Document::error_handler_t::replace);
+  return ToDocument(*this).dump(-1, ' ', /*ensure_ascii=*/true, Document::error_handler_t::replace);
 }
 
 Json Json::FromNode(const Node& node) {

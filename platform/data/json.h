@@ -42,7 +42,7 @@ class Json {
   // Throws `JsonError`.
   static Json Parse(std::string_view text);
   static std::optional<Json> TryParse(std::string_view text);
-  // Compact, on one line. A number that is not finite is written as null.
+  // Compact, on one line, all ASCII. A number that is not finite is written as null.
   std::string ToString() const;
 
   static Json FromNode(const Node& node);

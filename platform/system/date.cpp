@@ -40,6 +40,12 @@ TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
   return {std::llround(milliseconds) * kTicksPerMillisecond};
 }
 
+std::string TimeSpan::ToString() const {
+  return fmt::format("{}{}{:02}:{:02}:{:02}", ticks < 0 ? "-" : "",
+                     days() == 0 ? "" : fmt::format("{}.", std::abs(days())), std::abs(hours()), std::abs(minutes()),
+                     std::abs(seconds()));
+}
+
 DateTime DateTime::FromUnixSeconds(std::int64_t seconds) { return {kUnixEpochTicks + seconds * kTicksPerSecond}; }
 
 std::optional<DateTime> DateTime::ParseTicks(std::string_view text) {

@@ -36,6 +36,9 @@ struct TimeSpan {
   double totalMinutes() const { return static_cast<double>(ticks) / kTicksPerMinute; }
   double totalHours() const { return static_cast<double>(ticks) / kTicksPerHour; }
 
+  // As "-1.02:03:04"; the days only when there are any.
+  std::string ToString() const;
+
   TimeSpan operator+(TimeSpan other) const { return {ticks + other.ticks}; }
   TimeSpan operator-(TimeSpan other) const { return {ticks - other.ticks}; }
   auto operator<=>(const TimeSpan&) const = default;
