@@ -1,5 +1,6 @@
 #include "platform/engine.h"
 
+#include "platform/audio/mixer.h"
 #include "platform/content/asset.h"
 #include "platform/content/resources.h"
 #include "platform/content/scene_loader.h"
@@ -28,7 +29,7 @@ Engine::Engine(const EngineOptions& options) {
 
   // TODO(render): window and context
 
-  // TODO(audio): mixer
+  if (!options.isSimulated) mixer::Open();
 }
 
 Engine::~Engine() {
@@ -41,7 +42,7 @@ Engine::~Engine() {
   // TODO(physics): world
 
   ReleaseAssets();
-  // TODO(audio): mixer
+  mixer::Close();
 
   // TODO(render): context
 }
@@ -93,6 +94,7 @@ void Engine::RunFrame(float realSeconds) {
 
 void Engine::SetPaused(bool isPaused) {
   if (std::exchange(isPaused_, isPaused) == isPaused) return;
+  mixer::SetPaused(isPaused);
   Lifecycle::NotifyPause(isPaused);
   hooks::pause(isPaused);
   if (isPaused) preferences::Save();

@@ -1,3 +1,4 @@
+#include "platform/audio/audio_source.h"
 #include "platform/content/type_table.h"
 #include "platform/engine.h"
 #include "platform/scene/scene_object.h"
@@ -20,6 +21,7 @@ void AddPlatformTypes(TypeTable& types) {
   // Physics
 
   // Audio
+  types.Add<AudioSource>().Add<AudioListener>();
 }
 
 }  // namespace platform
