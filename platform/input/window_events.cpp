@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "platform/input/input.h"
+#include "platform/render/screen.h"
+#include "platform/system/application.h"
 
 namespace platform {
 namespace {
 
-WindowState state;
 // The system's finger of each of our finger ids.
 std::vector<std::optional<SDL_FingerID>> fingers;
 
@@ -60,19 +61,7 @@ std::optional<MouseButton> ButtonOf(Uint8 button) {
   }
 }
 
-// `fraction` runs from 0 to 1 across the window, from its top left.
-Vector2 ToPixels(Vector2 fraction) {
-  int width = 0, height = 0;
-  SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &width, &height);
-  return Vector2(fraction.x, 1 - fraction.y) * Vector2(width, height);
-}
-
-// The mouse is reported in points, which are larger than pixels on a dense display.
-Vector2 MouseToPixels(int x, int y) {
-  int width = 1, height = 1;
-  SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &width, &height);
-  return ToPixels((Vector2(x, y) + 0.5f) / Vector2(width, height));
-}
+Vector2 MouseToPixels(int x, int y) { return screen::ToPixels(Vector2(x, y) + 0.5f); }
 
 void OnMouseButton(const SDL_MouseButtonEvent& event) {
   const std::optional<MouseButton> button = ButtonOf(event.button);
@@ -94,7 +83,7 @@ void OnFinger(const SDL_TouchFingerEvent& event) {
   }
 
   const int pointer = static_cast<int>(finger - fingers.begin());
-  const Vector2 position = ToPixels({event.x, event.y});
+  const Vector2 position = Vector2(event.x, 1 - event.y) * screen::size();
   if (event.type == SDL_FINGERDOWN) {
     input::PressPointer(position, pointer);
   } else if (event.type == SDL_FINGERMOTION) {
@@ -106,20 +95,13 @@ void OnFinger(const SDL_TouchFingerEvent& event) {
 }
 
 void OnWindow(const SDL_WindowEvent& event) {
-  switch (event.event) {
-    case SDL_WINDOWEVENT_MINIMIZED: state.isMinimized = true; break;
-    case SDL_WINDOWEVENT_SHOWN:
-    case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_RESTORED: state.isMinimized = false; break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: input::ReleaseAll(); break;
-    case SDL_WINDOWEVENT_CLOSE: state.isClosed = true; break;
-    default: break;
-  }
+  screen::Refresh();
+  if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) input::ReleaseAll();
 }
 
 void Dispatch(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT: state.isClosed = true; break;
+    case SDL_QUIT: application::RequestQuit(); break;
     case SDL_WINDOWEVENT: OnWindow(event.window); break;
     case SDL_KEYDOWN: input::PressKey(KeyOf(event.key.keysym.sym)); break;
     case SDL_KEYUP: input::ReleaseKey(KeyOf(event.key.keysym.sym)); break;
@@ -139,9 +121,8 @@ void Dispatch(const SDL_Event& event) {
 
 }  // namespace
 
-WindowState PumpWindowEvents() {
+void PumpWindowEvents() {
   for (SDL_Event event; SDL_PollEvent(&event);) Dispatch(event);
-  return state;
 }
 
 }  // namespace platform

@@ -2,12 +2,8 @@
 
 namespace platform {
 
-struct WindowState {
-  bool isMinimized = false;
-  bool isClosed = false;
-};
-
-// Queues the input that reached the window since the last call.
-WindowState PumpWindowEvents();
+// Queues the input that reached the window since the last call, and follows its size and state. Closing it requests
+// the quit.
+void PumpWindowEvents();
 
 }  // namespace platform
