@@ -5,6 +5,8 @@
 #include "platform/content/resources.h"
 #include "platform/content/scene_loader.h"
 #include "platform/input/input.h"
+#include "platform/render/drawing.h"
+#include "platform/render/screen.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/scheduler.h"
 #include "platform/scene/time.h"
@@ -27,7 +29,8 @@ Engine::Engine(const EngineOptions& options) {
   if (options.isSimulated) date::Simulate(options.now);
   if (options.seed) random::Seed(*options.seed);
 
-  // TODO(render): window and context
+  screen::set_title(application::productName());
+  drawing::Start(options.width, options.height, options.isSimulated);
 
   if (!options.isSimulated) mixer::Open();
 }
@@ -44,7 +47,7 @@ Engine::~Engine() {
   ReleaseAssets();
   mixer::Close();
 
-  // TODO(render): context
+  drawing::Shutdown();
 }
 
 void Engine::LoadFirstScene(const std::string& name) {
@@ -88,7 +91,7 @@ void Engine::RunFrame(float realSeconds) {
   Lifecycle::RunDestructions();
   // TODO(ui): layout
 
-  // TODO(render): draw
+  drawing::DrawFrame();
   scheduler::Resume(scheduler::Moment::EndOfFrame);
 }
 

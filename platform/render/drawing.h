@@ -29,6 +29,7 @@ Bitmap Capture();
 // The same with smooth edges, for people to look at.
 Bitmap Screenshot();
 
+// The camera must have a target texture.
 void DrawToTexture(const Camera& camera);
 // Reads a texture of the format `Target`.
 Bitmap ReadPixels(Texture& target);

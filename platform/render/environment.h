@@ -12,7 +12,7 @@ class Material;
 // A surface gets the ambient light, from `groundLight` facing down to `skyLight` facing up, plus the sun.
 struct Lighting {
   // The way the light travels.
-  Vector3 sunDirection{-0.42f, -0.74f, 0.52f};
+  Vector3 sunDirection{-0.28f, -0.76f, 0.58f};
   Color sunColor{0.40f, 0.37f, 0.29f, 1};
   Color skyLight{0.76f, 0.78f, 0.84f, 1};
   Color groundLight{0.54f, 0.53f, 0.62f, 1};

@@ -20,10 +20,12 @@ class Sprite : public Asset {
   // An icon with options.
   static AssetRef<Sprite> Parse(const Node& node);
 
+  using Painter = std::function<Bitmap(int width, int height)>;
+
   // The whole of a texture.
   explicit Sprite(AssetRef<Texture> texture);
-  // `paint` gives a bitmap of `density` pixels to a unit of `size`.
-  Sprite(Vector2 size, int density, std::function<Bitmap(int width, int height)> paint);
+  // `paint` is asked for `density` pixels to a unit of `size`.
+  Sprite(Vector2 size, int density, Painter paint);
 
   // In the sprite's own pixels, which are the units of its SVG file.
   Vector2 size() const { return size_; }
@@ -35,6 +37,8 @@ class Sprite : public Asset {
   // Inside the border.
   Rect innerUv() const;
   bool hasBorder() const { return border != Vector4(0); }
+  // A texture that holds this picture alone.
+  AssetRef<Texture> MakeOwnTexture() const;
 
   Vector2 pivot{0.5f};
   float pixelsPerUnit = 100;
@@ -42,9 +46,11 @@ class Sprite : public Asset {
   Vector4 border{0};
 
  private:
+  void Place() const;
+
   Vector2 size_;
-  int density_ = 1;
-  std::function<Bitmap(int width, int height)> paint_;
+  glm::ivec2 pixelSize_;
+  Painter paint_;
   mutable AssetRef<Texture> texture_;
   mutable Rect uv_{0, 0, 1, 1};
 };

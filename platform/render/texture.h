@@ -51,9 +51,10 @@ class Texture : public Asset {
     std::function<Bitmap()> paint;
   };
 
-  int bytesPerPixel() const { return format_ == Format::Alpha ? 1 : 4; }
+  std::ptrdiff_t bytesPerPixel() const { return format_ == Format::Alpha ? 1 : 4; }
+  std::ptrdiff_t rowBytes() const { return width_ * bytesPerPixel(); }
   // Where the pixels of that area begin, which is then marked as changed.
-  std::uint8_t* Edit(int x, int y, int width, int height);
+  std::uint8_t* Edit(Format format, int x, int y, int width, int height);
   void PaintPending();
 
   int width_;
