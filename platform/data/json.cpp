@@ -14,7 +14,14 @@ namespace {
 
 using Document = nlohmann::ordered_json;
 
-Json FromDocument(const Document& document, int depth) {
+// Checked while parsing: the parser copies values, which overflows the stack on a deep one.
+bool LimitDepth(int depth, Document::parse_event_t event, Document& /*value*/) {
+  const bool opens = event == Document::parse_event_t::object_start || event == Document::parse_event_t::array_start;
+  if (opens && depth >= Json::kMaxDepth) throw JsonError("The JSON is nested too deeply");
+  return true;
+}
+
+Json FromDocument(const Document& document) {
   if (document.is_boolean()) return document.get<bool>();
   if (document.is_string()) return document.get<std::string>();
   if (document.is_number_float()) return document.get<double>();
@@ -24,13 +31,12 @@ Json FromDocument(const Document& document, int depth) {
   if (document.is_number()) return document.get<std::int64_t>();
   if (document.is_null()) return {};
 
-  if (depth == Json::kMaxDepth) throw JsonError("The JSON is nested too deeply");
   Json value = document.is_array() ? Json::Array() : Json::Object();
   for (auto child = document.begin(); child != document.end(); ++child) {
     if (document.is_array()) {
-      value.Append(FromDocument(*child, depth + 1));
+      value.Append(FromDocument(*child));
     } else {
-      value.Set(child.key(), FromDocument(*child, depth + 1));
+      value.Set(child.key(), FromDocument(*child));
     }
   }
   return value;
@@ -79,7 +85,7 @@ Json Json::Object() { return Json(Kind::Object); }
 
 Json Json::Parse(std::string_view text) {
   try {
-    return FromDocument(Document::parse(text), 0);
+    return FromDocument(Document::parse(text, LimitDepth));
   } catch (const Document::parse_error& error) {
     throw JsonError(fmt::format("The text is not JSON at byte {}", error.byte));
   } catch (const Document::out_of_range&) {
