@@ -18,6 +18,8 @@
 #include "platform/system/settings.h"
 #include "platform/system/thread_pool.h"
 #include "platform/system/web.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/layout.h"
 
 namespace platform {
 
@@ -65,7 +67,7 @@ void Engine::RunFrame(float realSeconds) {
 
   input::BeginFrame();
 
-  // TODO(ui): pointer events and keys
+  ui::DispatchInput();
 
   web::Update();
   replies::Deliver();
@@ -89,7 +91,7 @@ void Engine::RunFrame(float realSeconds) {
   Lifecycle::RunLateUpdates();
 
   Lifecycle::RunDestructions();
-  // TODO(ui): layout
+  layout::UpdateNow();
 
   drawing::DrawFrame();
   scheduler::Resume(scheduler::Moment::EndOfFrame);

@@ -6,6 +6,13 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scene_object.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/mesh_effect.h"
+#include "platform/ui/rect_clip.h"
+#include "platform/ui/ui_rect.h"
 
 namespace platform {
 
@@ -18,6 +25,9 @@ void AddPlatformTypes(TypeTable& types) {
   // Effects
 
   // UI
+  types.Add<Canvas>().Add<UiRect>().Add<CanvasGroup>().Add<RectClip>();
+  types.Add<Image>().Add<RawImage>().Add<Shadow>().Add<Outline>();
+  types.Add<RowLayout>().Add<ColumnLayout>().Add<GridLayout>().Add<LayoutElement>().Add<SizeFitter>();
 
   // Text and widgets
 

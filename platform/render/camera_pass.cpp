@@ -48,7 +48,7 @@ void CameraPass::Run(const Camera& camera) {
 
   worldQueue_.clear();
   for (Renderer* renderer : Renderer::all()) {
-    if (camera.cullingMask.Contains(renderer->object().layer) && !renderer->host()) Enqueue(*renderer, worldQueue_);
+    if (!renderer->host() && renderer->IsSeenBy(camera)) Enqueue(*renderer, worldQueue_);
   }
   const auto transparent = Sort(worldQueue_);
 

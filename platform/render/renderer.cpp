@@ -1,5 +1,6 @@
 #include "platform/render/renderer.h"
 
+#include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/texture.h"
 #include "platform/scene/scene_object.h"
@@ -33,6 +34,8 @@ const AssetRef<Material>& Renderer::material() {
 }
 
 bool Renderer::isTransparent() const { return drawnMaterial().blend != Blend::Opaque; }
+
+bool Renderer::IsSeenBy(const Camera& camera) const { return camera.cullingMask.Contains(object().layer); }
 
 void Renderer::OnEnable() {
   listIndex_ = enabledRenderers.size();

@@ -9,6 +9,7 @@
 
 namespace platform {
 
+class Camera;
 class DrawContext;
 class Material;
 
@@ -32,6 +33,8 @@ class Renderer : public Component {
   // In the world. Without any it is never culled, and is sorted by its position.
   virtual std::optional<Bounds> bounds() const { return std::nullopt; }
   virtual bool isTransparent() const;
+  // By default, when the camera's mask holds the object's layer.
+  virtual bool IsSeenBy(const Camera& camera) const;
   // Must not enable, disable or move anything.
   virtual void Draw(DrawContext& context) = 0;
 

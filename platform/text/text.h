@@ -22,7 +22,7 @@ class Text final : public Graphic, public LayoutSource {
   const TextStyle& style() const { return block_.style(); }
   void set_style(const TextStyle& style);
 
-  const Texture* texture() const override { return block_.texture().get(); }
+  Texture* texture() const override { return block_.texture().get(); }
   LayoutSize Measure(int axis) override;
 
  protected:

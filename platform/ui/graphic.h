@@ -37,10 +37,8 @@ class Graphic : public Component {
 
   // Rebuilt first when it is out of date, with the object's mesh effects applied.
   const VertexBuilder& mesh();
-  // Differs after each rebuild.
-  std::uint32_t meshVersion() const { return meshVersion_; }
   // Asked in every drawn frame, after `mesh`. Null for plain colour.
-  virtual const Texture* texture() const { return nullptr; }
+  virtual Texture* texture() const { return nullptr; }
 
   void OnLoaded() override;
   void OnEnable() override;
@@ -54,17 +52,20 @@ class Graphic : public Component {
   float pixelsPerCanvasUnit() const { return builtScale_; }
 
  private:
+  friend class CanvasContents;
+
+  void UpdateMesh(float canvasScale);
+
   Color color_;
   Color tint_;
   mutable Ref<UiRect> uiRect_;
 
   VertexBuilder mesh_;
+  Rect meshBounds_;  // empty when nothing of it can be seen
   Rect builtRect_;
   float builtScale_ = 1;
   std::uint32_t meshVersion_ = 0;
   bool isMeshDirty_ = true;
-
-  friend class Canvas;
 };
 
 }  // namespace platform

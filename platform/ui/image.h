@@ -28,7 +28,7 @@ class Image : public Graphic, public LayoutSource {
   bool preserveAspect() const { return preserveAspect_; }
   void set_preserveAspect(bool preserveAspect);
 
-  const Texture* texture() const override;
+  Texture* texture() const override;
   LayoutSize Measure(int axis) override;
 
  protected:
@@ -48,7 +48,7 @@ class RawImage final : public Graphic {
   static void Describe(Type<RawImage>& type);
 
   void set_texture(AssetRef<Texture> texture) { texture_ = std::move(texture); }
-  const Texture* texture() const override { return texture_.get(); }
+  Texture* texture() const override { return texture_.get(); }
 
  private:
   AssetRef<Texture> texture_;

@@ -4,8 +4,6 @@
 
 namespace platform {
 
-class UiRect;
-
 // What an object asks for along one axis. A negative value leaves that answer to its other components.
 struct LayoutSize {
   float min = -1;
@@ -57,6 +55,7 @@ class LayoutElement final : public Component, public LayoutSource {
   LayoutSize Measure(int axis) override { return {min[axis], preferred[axis], flexible[axis]}; }
   int layoutPriority() const override { return 1; }
 
+  void OnLoaded() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnFieldChanged() override;
@@ -70,6 +69,7 @@ class SizeFitter final : public LayoutController {
   bool width = false;
   bool height = false;
 
+  bool Fits(int axis) const { return axis == 0 ? width : height; }
   void Arrange(int axis) override;
   bool arrangesChildren() const override { return false; }
 };

@@ -35,12 +35,12 @@ class Shadow : public MeshEffect {
 
  protected:
   // Appends a copy of `stream` from `start` on, then tints that range and moves it by `offset`.
-  void ApplyShadow(std::vector<UiVertex>& stream, std::size_t start, Vector2 offset) const;
+  void ApplyShadow(std::vector<Vertex>& stream, std::size_t start, Vector2 offset) const;
   // Puts a tinted copy of the mesh behind it for each offset.
   void AddCopies(VertexBuilder& builder, std::span<const Vector2> offsets) const;
 
  private:
-  UiVertex Shaded(UiVertex vertex, Vector2 offset) const;
+  Vertex Shaded(Vertex vertex, Vector2 offset) const;
 };
 
 // A ring of tinted copies behind the graphic, moved as a whole by `distance`.

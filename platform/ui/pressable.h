@@ -35,7 +35,7 @@ class Pressable : public Component, public PointerDownHandler, public PointerUpH
  protected:
   // Only while `IsInteractable`.
   virtual void OnClick() {}
-  // `isHeld` or `interactable` changed.
+  // `isHeld` changed, or `interactable` did while it was live.
   virtual void OnStateChanged() {}
 
  private:

@@ -5,6 +5,7 @@
 
 #include "platform/base/geometry.h"
 #include "platform/scene/component.h"
+#include "platform/ui/anchors.h"
 
 namespace platform {
 
@@ -18,11 +19,13 @@ class UiRect final : public Component {
   static UiRect& Of(SceneObject& object);
 
   // Anchors are fractions of the parent's rectangle, the pivot of this one. Setting them keeps `position` and `size`.
-  Vector2 anchorMin() const { return anchorMin_; }
-  Vector2 anchorMax() const { return anchorMax_; }
+  Anchors anchors() const { return anchors_; }
+  Vector2 anchorMin() const { return anchors_.min; }
+  Vector2 anchorMax() const { return anchors_.max; }
   Vector2 pivot() const { return pivot_; }
-  void set_anchorMin(Vector2 anchor);
-  void set_anchorMax(Vector2 anchor);
+  void set_anchors(Anchors anchors);
+  void set_anchorMin(Vector2 anchor) { set_anchors({anchor, anchors_.max}); }
+  void set_anchorMax(Vector2 anchor) { set_anchors({anchors_.min, anchor}); }
   void set_pivot(Vector2 pivot);
 
   // Of the pivot, from its place between the anchors.
@@ -54,15 +57,14 @@ class UiRect final : public Component {
   void OnParentChanged(bool keptWorldPose) override;
 
  private:
-  void ApplyPreset(const std::string& name);
+  void ApplyPreset(Anchors anchors);
   void ApplyMargin(Vector4 margin);
   Rect ParentRect() const;
   Vector2 AnchorPoint(const Rect& parent) const;
   // Moves the transform, and passes a new size on to the children.
   void Place(Vector2 position);
 
-  Vector2 anchorMin_{0.5f};
-  Vector2 anchorMax_{0.5f};
+  Anchors anchors_;
   Vector2 pivot_{0.5f};
   Vector2 position_;
   Vector2 size_;
@@ -76,6 +78,7 @@ class UiRect final : public Component {
   // Shorthands of content, which loading resolves.
   std::optional<Vector4> margin_;
   bool hasOwnPivot_ = false;
+  bool hasOwnPosition_ = false;
 };
 
 }  // namespace platform
