@@ -5,6 +5,7 @@
 #include "platform/content/resources.h"
 #include "platform/content/scene_loader.h"
 #include "platform/input/input.h"
+#include "platform/physics/physics.h"
 #include "platform/render/drawing.h"
 #include "platform/render/screen.h"
 #include "platform/scene/lifecycle.h"
@@ -44,7 +45,7 @@ Engine::~Engine() {
   preferences::Save();
   // TODO(animation): drop tweens
 
-  // TODO(physics): world
+  physics::Shutdown();
 
   ReleaseAssets();
   mixer::Close();
@@ -76,9 +77,10 @@ void Engine::RunFrame(float realSeconds) {
 
   while (time::NextFixedStep()) {
     Lifecycle::RunFixedUpdates();
-    // TODO(physics): step
+    physics::Step();
     scheduler::Resume(scheduler::Moment::FixedStep);
   }
+  physics::Interpolate();
 
   Lifecycle::RunUpdates();
   hooks::update();

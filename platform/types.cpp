@@ -1,6 +1,9 @@
 #include "platform/audio/audio_source.h"
 #include "platform/content/type_table.h"
 #include "platform/engine.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/render/camera.h"
 #include "platform/render/environment.h"
 #include "platform/render/mesh_renderer.h"
@@ -34,6 +37,8 @@ void AddPlatformTypes(TypeTable& types) {
   // Animation
 
   // Physics
+  types.Add<PhysicsSettings>().Add<RigidBody>().Add<BoxCollider>().Add<SphereCollider>();
+  types.Add<RigidBody2D>().Add<BoxCollider2D>().Add<CircleCollider2D>();
 
   // Audio
   types.Add<AudioSource>().Add<AudioListener>();
