@@ -101,6 +101,8 @@ glm::ivec2 FitToDesktop(glm::ivec2 size) {
 }
 
 void ShowWindow() {
+  // The game goes on without the focus, so the click that brings it back counts too.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   StartVideo();
   const glm::ivec2 size = FitToDesktop(state.points);
   // Multisampling is chosen with the window, and is too slow in software.
