@@ -20,11 +20,8 @@ bool IsLive(Ref<Component> component) { return component && component->isActiveA
 
 void CanvasContents::Draw(const Canvas& canvas, const Matrix4& screenToWorld, DrawContext& context) {
   Refresh(canvas);
-  const bool hasMoved = std::exchange(screenToWorld_, screenToWorld) != screenToWorld;
-  // A pass of its own, since building one mesh may outdate another, as when the glyph atlas starts afresh.
-  for (Item& item : items_) {
-    if (hasMoved) item.source.reset();
-    if (IsLive(item.graphic) && scopes_[item.scope].alpha > 0) item.graphic->UpdateMesh(canvas.scale());
+  if (std::exchange(screenToWorld_, screenToWorld) != screenToWorld) {
+    for (Item& item : items_) item.source.reset();
   }
 
   const Rect screen = Rect::FromCorners({}, context.camera().pixelSize());
