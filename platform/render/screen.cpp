@@ -45,6 +45,9 @@ void StartVideo() {
   if (state.isOffScreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  } else if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
+    // There can be no Wayland display, and its library would print an error of its own.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   }
   const bool hasStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   // Without a display SDL falls back to a driver that shows nothing.

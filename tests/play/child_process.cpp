@@ -49,8 +49,8 @@ bool Eventually(platform::FunctionRef<bool()> condition) {
 
 ChildProcess::ChildProcess(const std::vector<std::string>& command, const std::vector<std::string>& environment)
     : outputPath_(NewFile()), errorsPath_(NewFile()) {
-  std::vector<std::string> words = {"env", "-uDISPLAY", "-uSDL_VIDEODRIVER", "WAYLAND_DISPLAY=none",
-                                    "SDL_AUDIODRIVER=dummy"};
+  std::vector<std::string> words = {
+      "env", "-uDISPLAY", "-uSDL_VIDEODRIVER", "-uWAYLAND_DISPLAY", "-uXDG_RUNTIME_DIR", "SDL_AUDIODRIVER=dummy"};
   words.insert(words.end(), environment.begin(), environment.end());
   words.insert(words.end(), command.begin(), command.end());
   std::vector<char*> arguments;

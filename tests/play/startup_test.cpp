@@ -53,7 +53,8 @@ TEST_F(StartupTest, TheGameSaysWhatItLacks) {
   ExpectRefusal(Executable("zumbrel"), {"--seed", "1"}, "unknown option '--seed'");
   ExpectRefusal(Executable("zumbrel"), {}, "display");
 
-  const std::string stray = TempDir() + "/zumbrel";
+  const std::string stray = TempDir() + "/stray/zumbrel";
+  std::filesystem::create_directory(TempDir() + "/stray");
   std::filesystem::copy_file(Executable("zumbrel"), stray);
   ExpectRefusal(stray, {}, "content is missing");
 }

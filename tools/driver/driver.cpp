@@ -34,19 +34,19 @@ Vector2 ReadPoint(Arguments& arguments) {
   return {x, arguments.Number()};
 }
 
-Json Get(Driver&, Arguments& arguments) {
+Json ValueAt(std::string_view path) {
   Json value;
-  VisitPath(arguments.Rest(), Access::Read, [&](const Value& found) { value = ToJson(found.Show()); });
-  return {{"value", value}};
+  VisitPath(path, Access::Read, [&](const Value& found) { value = ToJson(found.Show()); });
+  return value;
 }
+
+Json Get(Driver&, Arguments& arguments) { return {{"value", ValueAt(arguments.Rest())}}; }
 
 Json Set(Driver&, Arguments& arguments) {
   const std::string_view path = arguments.Word();
   const Node node = ParseJson(arguments.Rest());
   VisitPath(path, Access::Write, [&](const Value& found) { found.Read(node); });
-  Json value;
-  VisitPath(path, Access::Read, [&](const Value& found) { value = ToJson(found.Show()); });
-  return {{"value", value}};
+  return {{"value", ValueAt(path)}};
 }
 
 Json Ui(Driver&, Arguments& arguments) {
