@@ -1,9 +1,14 @@
 #include "platform/engine.h"
 
+#include "platform/animation/animator.h"
+#include "platform/animation/clip_player.h"
+#include "platform/animation/tween.h"
 #include "platform/audio/mixer.h"
 #include "platform/content/asset.h"
 #include "platform/content/resources.h"
 #include "platform/content/scene_loader.h"
+#include "platform/effects/particle_system.h"
+#include "platform/effects/trail_renderer.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/render/drawing.h"
@@ -43,7 +48,7 @@ Engine::~Engine() {
   Lifecycle::Shutdown();
   // Again, for what components stored as they were destroyed.
   preferences::Save();
-  // TODO(animation): drop tweens
+  tween::Shutdown();
 
   physics::Shutdown();
 
@@ -84,13 +89,16 @@ void Engine::RunFrame(float realSeconds) {
 
   Lifecycle::RunUpdates();
   hooks::update();
-  // TODO(animation): tweens
+  tween::Step();
 
   scheduler::Resume(scheduler::Moment::Frame);
   Lifecycle::RunStarts();
 
-  // TODO(animation): clips
+  ClipPlayer::StepAll();
+  Animator::StepAll();
   Lifecycle::RunLateUpdates();
+  ParticleSystem::StepAll();
+  TrailRenderer::StepAll();
 
   Lifecycle::RunDestructions();
   layout::UpdateNow();

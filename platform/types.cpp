@@ -1,5 +1,10 @@
+#include "platform/animation/animation_control.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/clip_player.h"
 #include "platform/audio/audio_source.h"
 #include "platform/content/type_table.h"
+#include "platform/effects/particle_system.h"
+#include "platform/effects/trail_renderer.h"
 #include "platform/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
@@ -26,6 +31,7 @@ void AddPlatformTypes(TypeTable& types) {
   types.Add<Camera>().Add<Environment>().Add<Renderer>().Add<MeshRenderer>().Add<SpriteRenderer>();
 
   // Effects
+  types.Add<ParticleSystem>().Add<TrailRenderer>();
 
   // UI
   types.Add<Canvas>().Add<UiRect>().Add<CanvasGroup>().Add<RectClip>();
@@ -35,6 +41,7 @@ void AddPlatformTypes(TypeTable& types) {
   // Text and widgets
 
   // Animation
+  types.Add<ClipPlayer>().Add<Animator>().Add<AnimationControl>();
 
   // Physics
   types.Add<PhysicsSettings>().Add<RigidBody>().Add<BoxCollider>().Add<SphereCollider>();
