@@ -13,9 +13,9 @@ class Material;
 struct Lighting {
   // The way the light travels.
   Vector3 sunDirection{-0.28f, -0.76f, 0.58f};
-  Color sunColor{0.40f, 0.37f, 0.29f, 1};
-  Color skyLight{0.76f, 0.78f, 0.84f, 1};
-  Color groundLight{0.54f, 0.53f, 0.62f, 1};
+  Color sunColor{0.36f, 0.33f, 0.25f, 1};
+  Color skyLight{0.79f, 0.80f, 0.86f, 1};
+  Color groundLight{0.63f, 0.62f, 0.72f, 1};
 
   // What the colour of a surface is multiplied by.
   Color At(Vector3 normal) const;

@@ -45,16 +45,12 @@ void StartVideo() {
   if (state.isOffScreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  } else if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
-    // There can be no Wayland display, and its library would print an error of its own.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  } else {
+    // Left to itself, SDL falls back to a driver that shows nothing. Wayland complains aloud without its folder.
+    const bool mayHaveWayland = SDL_getenv("XDG_RUNTIME_DIR") || SDL_getenv("WAYLAND_DISPLAY");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, mayHaveWayland ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
   }
-  const bool hasStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  // Without a display SDL falls back to a driver that shows nothing.
-  if (hasStarted && (SDL_GetHint(SDL_HINT_VIDEODRIVER) || SDL_GetCurrentVideoDriver() != std::string("offscreen"))) {
-    return;
-  }
-  if (hasStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
   throw StartupError("there is no display to open a window on: start the game from a desktop, or set DISPLAY");
 }
 
