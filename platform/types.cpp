@@ -14,6 +14,8 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scene_object.h"
+#include "platform/text/text.h"
+#include "platform/text/world_text.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -21,6 +23,11 @@
 #include "platform/ui/mesh_effect.h"
 #include "platform/ui/rect_clip.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/ui/widgets/button.h"
+#include "platform/ui/widgets/input_field.h"
+#include "platform/ui/widgets/scroll_view.h"
+#include "platform/ui/widgets/slider.h"
+#include "platform/ui/widgets/toggle.h"
 
 namespace platform {
 
@@ -39,6 +46,8 @@ void AddPlatformTypes(TypeTable& types) {
   types.Add<RowLayout>().Add<ColumnLayout>().Add<GridLayout>().Add<LayoutElement>().Add<SizeFitter>();
 
   // Text and widgets
+  types.Add<Text>().Add<WorldText>().Add<Button>().Add<Toggle>().Add<ToggleGroup>().Add<Slider>().Add<InputField>();
+  types.Add<ScrollView>().Add<ScrollBar>();
 
   // Animation
   types.Add<ClipPlayer>().Add<Animator>().Add<AnimationControl>();

@@ -23,6 +23,7 @@ class Text final : public Graphic, public LayoutSource {
   void set_style(const TextStyle& style);
 
   Texture* texture() const override { return block_.texture().get(); }
+  bool snapsToPixels() const override { return true; }
   LayoutSize Measure(int axis) override;
 
  protected:

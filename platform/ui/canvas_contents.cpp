@@ -1,6 +1,7 @@
 #include "platform/ui/canvas_contents.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/render/camera.h"
 #include "platform/scene/scene_object.h"
@@ -15,6 +16,12 @@ namespace platform {
 namespace {
 
 bool IsLive(Ref<Component> component) { return component && component->isActiveAndEnabled(); }
+
+void SnapToPixels(Matrix4& toScreen, float canvasScale) {
+  if (glm::distance(Vector2(toScreen[0]), Vector2(canvasScale, 0)) > 0.001f * canvasScale) return;
+  // Centred things often stand on half a pixel, where plain rounding would flicker.
+  for (int axis = 0; axis < 2; ++axis) toScreen[3][axis] = std::floor(toScreen[3][axis] + 0.45f);
+}
 
 }  // namespace
 
@@ -128,7 +135,9 @@ std::optional<DrawOrder::Footprint> CanvasContents::FootprintOf(Item& item, cons
   const std::tuple source(graphic.transform().version(), graphic.meshVersion_, scope.stretch);
   if (std::exchange(item.source, source) != source) {
     // By way of the screen, so that an object in front of the canvas or behind it is never clipped away.
-    const Matrix4 toScreen = ComposeMatrix({scope.stretch.offset, 0}, {}, {scope.stretch.scale, 1}) * ToScreen(canvas, graphic.object());
+    Matrix4 toScreen =
+        ComposeMatrix({scope.stretch.offset, 0}, {}, {scope.stretch.scale, 1}) * ToScreen(canvas, graphic.object());
+    if (graphic.snapsToPixels()) SnapToPixels(toScreen, canvas.scale());
     item.toWorld = screenToWorld_ * toScreen;
     item.bounds = Project(toScreen, graphic.meshBounds_);
   }

@@ -39,6 +39,8 @@ class Graphic : public Component {
   const VertexBuilder& mesh();
   // Asked in every drawn frame, after `mesh`. Null for plain colour.
   virtual Texture* texture() const { return nullptr; }
+  // Whether its origin is drawn on a pixel's corner while it is neither scaled nor turned.
+  virtual bool snapsToPixels() const { return false; }
 
   void OnLoaded() override;
   void OnEnable() override;

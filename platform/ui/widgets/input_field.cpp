@@ -149,8 +149,7 @@ void InputField::ShowCaret() {
     const Ref<SceneObject> caret = SceneObject::Create("Caret", label->transform());
     caretImage_ = caret->AddComponent<Image>();
     caretImage_->raycastTarget = false;
-    caretImage_->uiRect().set_anchorMin({0, 0.5f});
-    caretImage_->uiRect().set_anchorMax({0, 0.5f});
+    caretImage_->uiRect().set_anchors({{0, 0.5f}, {0, 0.5f}});
   }
   caretImage_->set_color(label->color());
   caretImage_->uiRect().set_size({kCaretWidth, label->style().fontSize * 1.1f});

@@ -6,13 +6,10 @@
 namespace platform::track {
 
 void Span(UiRect& part, int axis, float from, float to) {
-  Vector2 min = part.anchorMin();
-  Vector2 max = part.anchorMax();
-  if (min[axis] == from && max[axis] == to) return;
-  min[axis] = from;
-  max[axis] = to;
-  part.set_anchorMin(min);
-  part.set_anchorMax(max);
+  Anchors anchors = part.anchors();
+  anchors.min[axis] = from;
+  anchors.max[axis] = to;
+  part.set_anchors(anchors);
 }
 
 float FractionAt(SceneObject& object, int axis, Vector2 point) {
