@@ -282,6 +282,7 @@ TEST_F(Widgets, TheWheelAndTheBarScrollToo) {
   EXPECT_NEAR(list->offset(), 2 * list->wheelStep, 0.1);
 
   list->set_offset(0);
+  Step();
   Drag({420, 575}, {420, 495});
   Release({420, 495});
   EXPECT_NEAR(list->normalizedPosition(), 0.5, 0.001);
