@@ -124,7 +124,7 @@ Glyph Load(std::size_t fontIndex, unsigned index) {
   const Font& font = library().Open(fontIndex);
   if (FT_Load_Glyph(font.face, index, FT_LOAD_NO_SCALE)) return {};
   const float advance = static_cast<float>(font.face->glyph->advance.x) / font.face->units_per_EM;
-  return {static_cast<std::uint16_t>(fontIndex), static_cast<std::uint16_t>(index), advance + font.growth / 2};
+  return {static_cast<std::uint16_t>(fontIndex), static_cast<std::uint16_t>(index), advance + font.growth};
 }
 
 Glyph Search(char32_t character) {
@@ -150,7 +150,7 @@ void ApplyLook(FT_Outline& outline, const Font& font, const GlyphLook& look) {
   // Emboldening grows up and to the right only.
   const float growth = (font.growth + (look.isBold ? kBoldGrowth : 0)) * look.size;
   FT_Outline_Embolden(&outline, ToSubpixels(growth));
-  FT_Outline_Translate(&outline, ToSubpixels(look.shift - font.growth * look.size / 4), ToSubpixels(-growth / 2));
+  FT_Outline_Translate(&outline, ToSubpixels(look.shift), ToSubpixels(-growth / 2));
 }
 
 void SizeBitmap(const FT_Outline& outline, float margin, GlyphBitmap& bitmap) {
