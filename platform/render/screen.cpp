@@ -13,6 +13,9 @@
 
 #if __has_feature(address_sanitizer)
 #include <sanitizer/lsan_interface.h>
+
+// D-Bus loses a block when SDL looks for a session bus and there is none.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
 #endif
 
 namespace platform {

@@ -194,7 +194,8 @@ TEST_F(DriverTest, DrawsOnRequestAndCountsTheFramesAllocations) {
   LaunchProbe();
   Step(5);
   const Json before = Do("stats");
-  EXPECT_EQ(before["objects"], 10);
+  SceneObject::Create("Extra");
+  EXPECT_EQ(Do("stats")["objects"], before["objects"].get<int>() + 1);
   EXPECT_EQ(before["draws"], 0);
   Step(20);
   EXPECT_EQ(Do("stats")["allocations"], before["allocations"]);
