@@ -36,6 +36,8 @@ void Animator::OnLoaded() {
   if (!current_) throw ContentError("the default clip '" + defaultClip + "' is not among the animator's clips");
 }
 
+void Animator::Awake() { rig_->NoteRest(); }
+
 void Animator::OnEnable() {
   // The pose to fade from is long gone.
   fadeSeconds_ = 0;

@@ -40,6 +40,7 @@ class Animator : public Component {
   std::string currentClip() const;
 
   void OnLoaded() override;
+  void Awake() override;
   void OnEnable() override;
 
  private:

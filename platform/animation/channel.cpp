@@ -36,20 +36,26 @@ void TryKeys(const ClipTrack& track, const Value& value) {
 
 Channel::Channel(Component& target, const ClipTrack& track, bool isRoot)
     : target_(target), parent_(target.transform().parent()), property_(track.property), isRoot_(isRoot) {
-  if (property_ == Property::Active) {
-    restKey_ = Node::Bool(target.object().activeSelf());
-  } else if (property_ == Property::Field) {
-    field_ = target.type().FindField(dynamic_cast<void*>(&target), track.field);
-    if (!field_) track.source.Fail(track.component + " has no field '" + track.field + "'");
-    field_.info->Visit(field_.owner, Access::Read, [&](const Value& value) {
-      size_ = static_cast<int>(value.floats().size());
-      if (size_ == 0) restKey_ = value.Show();
-    });
-  } else {
-    size_ = 3;
-    restRotation_ = transform().localRotation();
+  if (property_ != Property::Field) {
+    size_ = property_ == Property::Active ? 0 : 3;
+    return;
   }
-  if (size_ > 0) rest_ = ReadNumbers();
+  field_ = target.type().FindField(dynamic_cast<void*>(&target), track.field);
+  if (!field_) track.source.Fail(track.component + " has no field '" + track.field + "'");
+  field_.info->Visit(field_.owner, Access::Read,
+                     [&](const Value& value) { size_ = static_cast<int>(value.floats().size()); });
+}
+
+void Channel::NoteRest() {
+  if (std::exchange(hasRest_, true) || !target_) return;
+  if (property_ == Property::Rotation) restRotation_ = transform().localRotation();
+  if (size_ > 0) {
+    rest_ = ReadNumbers();
+  } else if (property_ == Property::Active) {
+    restKey_ = Node::Bool(target_->object().activeSelf());
+  } else {
+    field_.info->Visit(field_.owner, Access::Read, [&](const Value& value) { restKey_ = value.Show(); });
+  }
 }
 
 bool Channel::Serves(const Component& target, const ClipTrack& track) const {
@@ -79,6 +85,7 @@ void Channel::Prepare(ClipTrack& track) const {
 }
 
 void Channel::Sample(const ClipTrack& track, float clipTime, bool isMirrored) {
+  NoteRest();
   // A derived clip's arithmetic must not stop just short of a stepped key.
   const float slack = size_ == 0 ? 1e-5f : 0;
   const auto [from, to, fraction] = FindKeySpan(track.keys, track.timeOffset + track.timeScale * clipTime + slack);

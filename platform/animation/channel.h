@@ -12,13 +12,15 @@ namespace platform {
 // then it is written.
 class Channel {
  public:
-  // `target` is the transform, or the component that has the track's field. Its present value is the rest pose.
+  // `target` is the transform, or the component that has the track's field.
   Channel(Component& target, const ClipTrack& track, bool isRoot);
 
   bool Serves(const Component& target, const ClipTrack& track) const;
   // Reads the track's keys as this channel's type, and fails on one that does not fit.
   void Prepare(ClipTrack& track) const;
 
+  // Takes the present value as the rest pose, the first time. Binding is too early: the target may still be loading.
+  void NoteRest();
   void Sample(const ClipTrack& track, float clipTime, bool isMirrored);
   // Writes what was sampled, and leaves the rest as it is.
   void Write();
@@ -49,6 +51,7 @@ class Channel {
   Vector4 rest_;  // a rotation's Euler angles
   Quaternion restRotation_;
   Node restKey_;
+  bool hasRest_ = false;
 
   Vector4 sample_;
   std::uint8_t sampledAxes_ = 0;

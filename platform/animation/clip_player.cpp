@@ -46,6 +46,10 @@ void ClipPlayer::OnLoaded() {
   DefaultState();
 }
 
+void ClipPlayer::Awake() {
+  if (rig_) rig_->NoteRest();
+}
+
 void ClipPlayer::OnEnable() {
   livePlayers.Add(*this);
   if (playAutomatically && clip && !isPlaying()) Play();

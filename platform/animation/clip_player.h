@@ -71,6 +71,7 @@ class ClipPlayer : public Component {
   void Sample();
 
   void OnLoaded() override;
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 

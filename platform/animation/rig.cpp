@@ -89,6 +89,10 @@ Channel* Rig::BindTrack(ClipTrack& track, const std::string& path, Transform& ro
   return &channel;
 }
 
+void Rig::NoteRest() {
+  for (Channel& channel : channels_) channel.NoteRest();
+}
+
 void Rig::Write() {
   for (std::size_t index = 0; index < channels_.size(); ++index) channels_[index].Write();
 }

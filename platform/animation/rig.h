@@ -49,6 +49,7 @@ class Rig {
   const BoundClip& Bind(const AssetRef<Clip>& clip, Transform& root, Mirroring mirroring);
 
   // For every channel; see there.
+  void NoteRest();
   void Write();
   void WriteBlended(float weight);
   void BeginFade();

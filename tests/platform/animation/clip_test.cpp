@@ -100,6 +100,16 @@ TEST_F(ClipTest, ARelativeClipStartsFromTheRestPoseAndUnchangedFieldsAreNotWritt
   EXPECT_EQ(lamp->changes, 2);
 }
 
+TEST_F(ClipTest, TheRestPoseOfAUiObjectIncludesItsMargin) {
+  figure = Spawn(R"(
+UiRect: {size: 100}
+ClipPlayer: {clip: {relative: true, tracks: {Badge: {UiRect.position.y: 5}}}}
+children: [{name: Badge, UiRect: {anchorMin: 0, anchorMax: 0, margin: 10}}]
+)");
+  Step();
+  EXPECT_THAT(At("Badge").localPosition(), IsNear({-40, -35, 0}));
+}
+
 TEST_F(ClipTest, WrapModesAndDerivedClipsShapeTimeAndEvents) {
   WriteContent("clips/rise.yaml", R"(
 tracks: {.: {position.x: {0: 0, 1: 1}}}
