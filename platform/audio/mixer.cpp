@@ -46,9 +46,20 @@ void ApplyVolume(const Channel& channel, float sourceVolume) {
   Mix_Volume(channel.index, static_cast<int>(std::lround(Clamp01(sourceVolume * channel.gain) * MIX_MAX_VOLUME)));
 }
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA prints a line for each step of its search for a missing card. It stays loaded, so that it keeps the handler.
+void QuietAlsa() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  void* library = SDL_LoadObject("libasound.so.2");
+  void* setHandler = library ? SDL_LoadFunction(library, "snd_lib_error_set_handler") : nullptr;
+  if (setHandler) reinterpret_cast<int (*)(Handler)>(setHandler)(IgnoreAlsaError);
+}
+
 }  // namespace
 
 void Open() {
+  QuietAlsa();
   const bool isOpen = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
                       Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0;
   if (!isOpen) {

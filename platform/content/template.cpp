@@ -20,7 +20,7 @@ void KeepFirstTemplates(std::size_t count) {
 // Copies one tree in two passes: all objects and components, then the fields, which may refer to any of them.
 class Copier {
  public:
-  Copier(SceneObject& original, SceneObject& copy) : root_(copy), skipsDoomed_(!original.isDoomed()) {}
+  explicit Copier(const SceneObject& copy) : root_(copy) {}
 
   void CopyObjects(SceneObject& original, SceneObject& copy) {
     copy.tag = original.tag;
@@ -29,6 +29,7 @@ class Copier {
     pairs_.push_back({&original, &copy});
     for (std::size_t index = 0; index < original.componentCount(); ++index) {
       Component& source = original.component(index);
+      if (Lifecycle::IsMarked(source)) continue;
       Component& target = index == 0 ? copy.transform() : copy.AddComponent(source.type());
       components_.push_back({&source, &target});
       pairs_.push_back({&source, &target});
@@ -36,7 +37,7 @@ class Copier {
     for (const Ref<Transform>& transform : original.transform().children()) {
       SceneObject& child = transform->object();
       // The copy may stand inside its original.
-      if (&child == &root_ || (skipsDoomed_ && child.isDoomed())) continue;
+      if (&child == &root_ || Lifecycle::IsMarked(child)) continue;
       CopyObjects(child, Lifecycle::MakeObject(child.name, copy.transform()));
     }
   }
@@ -60,7 +61,6 @@ class Copier {
   };
 
   const SceneObject& root_;
-  const bool skipsDoomed_;
   std::vector<Pair<Object>> pairs_;
   std::vector<Pair<Component>> components_;
 };
@@ -95,7 +95,7 @@ Ref<SceneObject> Instantiate(Ref<SceneObject> original) { return Instantiate(ori
 Ref<SceneObject> Instantiate(Ref<SceneObject> original, Ref<Transform> parent) {
   const Ref<SceneObject> copy = Lifecycle::MakeObject(original->name, parent);
   try {
-    Copier copier(*original, *copy);
+    Copier copier(*copy);
     copier.CopyObjects(*original, *copy);
     copier.CopyFields();
     Lifecycle::FinishLoading({&copy, 1});

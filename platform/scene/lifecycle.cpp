@@ -224,6 +224,12 @@ void Lifecycle::Doom(Component& component) {
   world.doomedComponents.emplace_back(component);
 }
 
+bool Lifecycle::IsMarked(const SceneObject& object) { return object.isDoomed_; }
+
+bool Lifecycle::IsMarked(const Component& component) {
+  return std::ranges::find(world.doomedComponents, &component, &Ref<Component>::get) != world.doomedComponents.end();
+}
+
 void Lifecycle::RunDestructions() {
   // All callbacks first, also of what they doom in turn, so that each still finds the others.
   std::size_t nextComponent = 0, nextObject = 0;

@@ -45,6 +45,9 @@ class Lifecycle {
   static void KeepAcrossLoads(SceneObject& object);
   static void Doom(SceneObject& object);
   static void Doom(Component& component);
+  // Whether `Destroy` was called on this very one, whatever becomes of what holds it.
+  static bool IsMarked(const SceneObject& object);
+  static bool IsMarked(const Component& component);
   static void DestroyNow(SceneObject& object);
   static void DestroyNow(Component& component);
 

@@ -47,10 +47,11 @@ class WindowTest : public PlayTest {
     display_ = "DISPLAY=:" + *number;
   }
 
-  void Open(const std::vector<std::string>& options) {
+  void Open(const std::vector<std::string>& options, std::vector<std::string> environment = {}) {
     std::vector<std::string> command = Options(options);
     command.insert(command.begin(), Executable("zumbrel"));
-    game.emplace(command, std::vector{display_});
+    environment.push_back(display_);
+    game.emplace(command, environment);
   }
 
   void Xdotool(const std::string& commands) {
@@ -108,6 +109,14 @@ TEST_F(WindowTest, ClicksAndKeysLandOnTheRightElementAlsoAfterAResize) {
 
   game->Signal(SIGINT);
   EXPECT_EQ(game->Wait(), 0) << game->errors();
+}
+
+TEST_F(WindowTest, WithoutASoundCardTheGameRunsAndSaysSoInOneLine) {
+  WriteContent("scenes/Quarters.yaml", kScene);
+  Open({"--size", "200x200", "--set", "firstScene=Quarters"}, {"SDL_AUDIODRIVER=alsa", "AUDIODEV=missing"});
+  ASSERT_TRUE(Turns(270, 190, kRed));
+  EXPECT_NE(game->errors().find("Running without sound"), std::string::npos) << game->errors();
+  EXPECT_EQ(game->errors().find("ALSA lib"), std::string::npos) << game->errors();
 }
 
 TEST_F(WindowTest, ASignalDuringTheLaunchQuitsNormally) {

@@ -216,6 +216,18 @@ TEST_F(ContentLoading, ACopyOfALiveObjectLeavesOutStateDoomedChildrenAndItself) 
   EXPECT_EQ(DollAt(copy)->hits, 0);
 }
 
+TEST_F(ContentLoading, ACopyOfADoomedObjectLeavesOutOnlyWhatWasDestroyedByItself) {
+  const Ref<SceneObject> toy = Instantiate(Template::Load("Toys/Doll"));
+  Destroy(DollAt(toy));
+  Destroy(At(toy, "Tail"));
+  Destroy(toy);
+
+  const Ref<SceneObject> copy = Instantiate(toy);
+
+  EXPECT_FALSE(copy->GetComponent<Doll>());
+  EXPECT_THAT(Names(copy->transform().children()), ElementsAre("Body", "Hat"));
+}
+
 TEST_F(ContentLoading, TemplatesMayNameEachOtherAndFailTogether) {
   WriteContent("templates/Egg.yaml", "Doll: {drop: Hen}");
   WriteContent("templates/Hen.yaml", "Doll: {drop: Egg, health: -1}");
