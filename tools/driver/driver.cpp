@@ -122,7 +122,10 @@ std::string Driver::Help() {
   return help;
 }
 
-Driver::Driver(const app::Options& options) : engine_(app::StartGame(options)) {
+Driver::Driver(const app::Options& options) {
+  const std::int64_t before = allocationCount();
+  engine_ = app::StartGame(options);
+  allocations_ = allocationCount() - before;
   do {
     if (time::frame() == kMaxLaunchFrames) throw StartupError("the launch does not finish");
     RunFrames(1);

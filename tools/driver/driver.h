@@ -42,7 +42,7 @@ class Driver {
   void ClickAt(platform::Vector2 point);
 
   std::unique_ptr<platform::Engine> engine_;
-  // Those of the frames, and none of the driver's own.
+  // Those of the start and the frames, and none of the driver's own.
   std::int64_t allocations_ = 0;
 };
 
