@@ -80,8 +80,8 @@ void Canvas::Fit() {
 
   const Vector3 corner = centre - rotation * Vector3(pixels * (pixelSize / 2), 0);
   screenToWorld_ = ComposeMatrix(corner, rotation, Vector3(pixelSize));
-  worldToScreen_ = ComposeMatrix({}, {}, Vector3(1, 1, 0) / pixelSize) * ComposeMatrix({}, Inverse(rotation), Vector3(1)) *
-                   ComposeMatrix(-corner, {}, Vector3(1));
+  worldToScreen_ = ComposeMatrix({}, {}, Vector3(1, 1, 0) / pixelSize) *
+                   ComposeMatrix({}, Inverse(rotation), Vector3(1)) * ComposeMatrix(-corner, {}, Vector3(1));
 }
 
 bool Canvas::IsSeenBy(const Camera& camera) const { return viewer_ == &camera; }

@@ -62,7 +62,8 @@ Ref<SceneObject> FindTarget(Ref<SceneObject> object) {
 template <class Handler>
 void Send(Ref<SceneObject> target, void (Handler::*method)(const PointerEvent&), const PointerEvent& event) {
   for (std::size_t index = 0; target && index < target->componentCount(); ++index) {
-    if (Handler* handler = LiveHandler<Handler>(target->component(index))) log::Guard([&] { (handler->*method)(event); });
+    if (Handler* handler = LiveHandler<Handler>(target->component(index)))
+      log::Guard([&] { (handler->*method)(event); });
   }
 }
 
@@ -89,8 +90,8 @@ bool MayBeginDrag(const Press& press) {
   const Ref<Component> handler = FindHandler<DragHandler>(press.dragTarget);
   if (!handler || press.dragTarget != &handler->object()) return false;
   if (!press.hasStrayed && handler.As<DragHandler>()->waitsForDragThreshold()) return false;
-  return std::ranges::none_of(presses,
-                              [&](const Press& other) { return other.isDragging && other.dragTarget == press.dragTarget; });
+  return std::ranges::none_of(
+      presses, [&](const Press& other) { return other.isDragging && other.dragTarget == press.dragTarget; });
 }
 
 void BeginDrag(Press& press) {
@@ -142,7 +143,8 @@ void PressByKey(Key key) {
   for (const Ref<Pressable>& pressable : Pressable::All()) {
     if (pressable->key != key || !pressable->IsInteractable() || !IsVisible(pressable->object())) continue;
     const Vector2 centre = ScreenRect(pressable->object()).center();
-    if (FindTarget<PointerDownHandler>(HitTest(centre)) == &pressable->object()) return BeginPress(PointerOf(key), centre);
+    if (FindTarget<PointerDownHandler>(HitTest(centre)) == &pressable->object())
+      return BeginPress(PointerOf(key), centre);
   }
 }
 
@@ -169,7 +171,8 @@ void Dispatch(const InputEvent& event) {
 }
 
 void TellFocus(Ref<Component> component, bool hasFocus) {
-  if (const Ref<FocusHandler> handler = component.As<FocusHandler>()) log::Guard([&] { handler->OnFocusChanged(hasFocus); });
+  if (const Ref<FocusHandler> handler = component.As<FocusHandler>())
+    log::Guard([&] { handler->OnFocusChanged(hasFocus); });
 }
 
 }  // namespace

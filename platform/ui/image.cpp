@@ -49,7 +49,8 @@ void AddClipped(VertexBuilder& builder, std::span<const Vertex> triangles, std::
     if (polygon.count < 3) continue;
     const int first = builder.vertexCount();
     builder.vertices.insert(builder.vertices.end(), polygon.corners.begin(), polygon.corners.begin() + polygon.count);
-    for (int corner = first + 2; corner < first + polygon.count; ++corner) builder.AddTriangle(first, corner - 1, corner);
+    for (int corner = first + 2; corner < first + polygon.count; ++corner)
+      builder.AddTriangle(first, corner - 1, corner);
   }
 }
 

@@ -39,8 +39,8 @@ void LayoutGroup::PlaceChild(UiRect& child, int axis, float start, float length)
   child.set_anchors({{0, 1}, {0, 1}});
   child.SetLength(axis, length);
   Vector2 position = child.position();
-  position[axis] = axis == 0 ? padding.x + start + length * child.pivot().x
-                             : -padding.w - start - length * (1 - child.pivot().y);
+  position[axis] =
+      axis == 0 ? padding.x + start + length * child.pivot().x : -padding.w - start - length * (1 - child.pivot().y);
   child.set_position(position);
 }
 
