@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "framework/types.h"
 #include "platform/content/type_table.h"
 #include "platform/system/application.h"
 #include "platform/system/faults.h"
@@ -26,7 +27,10 @@ void HandleSignals() {
 
 }  // namespace
 
-void AddAllTypes(TypeTable& types) { AddPlatformTypes(types); }
+void AddAllTypes(TypeTable& types) {
+  AddPlatformTypes(types);
+  Ondrix::AddFrameworkTypes(types);
+}
 
 std::unique_ptr<Engine> StartGame(const Options& options) {
   AddAllTypes(TypeTable::Instance());
