@@ -7,6 +7,10 @@
 #include <span>
 #include <sstream>
 
+#include "framework/core/crypt.h"
+#include "platform/content/resources.h"
+#include "platform/data/strings.h"
+#include "platform/system/settings.h"
 #include "tools/baker/score.h"
 
 namespace {
@@ -36,6 +40,19 @@ void BakeSound(Arguments arguments) {
   WriteFile(arguments[2], baker::EncodeWav(baker::RenderRecipe(ReadYaml(arguments[0]), ReadYaml(arguments[1]))));
 }
 
+// The source is brace text, laid out over several lines; the packaged list is one.
+void BakeDataList(Arguments arguments) {
+  platform::resources::Mount({arguments[1]});
+  platform::settings::Load({});
+
+  std::string text;
+  for (const std::string& line : platform::strings::Split(ReadFile(arguments[0]), '\n')) {
+    if (const std::string_view words = platform::strings::Trim(line); !words.empty()) text += fmt::format(" {}", words);
+  }
+  if (text.empty()) throw std::runtime_error(fmt::format("{} is empty", arguments[0]));
+  WriteFile(arguments[2], Ondrix::Utilities::CryptUtils::Encrypt(text, platform::settings::Get("dataKeyName")));
+}
+
 struct Command {
   std::string_view name;
   std::string_view usage;
@@ -43,7 +60,8 @@ struct Command {
   void (*run)(Arguments);
 };
 
-constexpr std::array kCommands{Command{"sound", "RECIPE.yaml INSTRUMENTS.yaml OUTPUT.wav", 3, BakeSound}};
+constexpr std::array kCommands{Command{"sound", "RECIPE.yaml INSTRUMENTS.yaml OUTPUT.wav", 3, BakeSound},
+                               Command{"data", "LIST.txt CONTENT_FOLDER OUTPUT.ks", 3, BakeDataList}};
 
 }  // namespace
 
