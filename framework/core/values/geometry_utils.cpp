@@ -25,7 +25,7 @@ bool MagnitudeIsGreaterThan(Vector2 vector, float maxDistance) {
   return maxDistance <= 0 || !MagnitudeIsLessThan(vector, maxDistance);
 }
 
-Ref<UIRect> rect(Ref<Transform> transform) { return transform ? transform->GetComponent<UIRect>() : nullptr; }
+Ref<UiRect> rect(Ref<Transform> transform) { return transform ? transform->GetComponent<UiRect>() : nullptr; }
 
 Rect Lerp(const Rect& a, const Rect& b, float time) { return Blend(a, b, Clamp01(time)); }
 

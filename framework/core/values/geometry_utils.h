@@ -4,7 +4,7 @@
 #include "platform/base/geometry.h"
 
 namespace platform {
-class UIRect;
+class UiRect;
 }
 
 namespace Ondrix::Utilities::Utils {
@@ -15,7 +15,7 @@ bool MagnitudeIsLessThan(Vector2 vector, float maxDistance);
 bool MagnitudeIsGreaterThan(Vector2 vector, float maxDistance);
 
 // Empty unless the object is a UI element.
-Ref<UIRect> rect(Ref<Transform> transform);
+Ref<UiRect> rect(Ref<Transform> transform);
 
 // From `a` at 0 to `b` at 1, and no further.
 Rect Lerp(const Rect& a, const Rect& b, float time);
