@@ -43,7 +43,7 @@ class VibratorSettings : public Serialization::SettingsModule {
   void SetVibeEnable(bool value);
 
   void Serialize(Serialization::Writer& writer) const override;
-  void Deserialize(Serialization::Reader& reader) override;
+  void Deserialize(const Serialization::Reader& reader) override;
 
  private:
   bool vibeEnabled_ = true;

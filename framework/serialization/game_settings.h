@@ -59,7 +59,7 @@ class GameSettings : public ISerializable {
   void Save();
 
   void Serialize(Writer& writer) const override;
-  void Deserialize(Reader& reader) override;
+  void Deserialize(const Reader& reader) override;
 
  private:
   bool TryReadFile();

@@ -45,7 +45,7 @@ class LanguageContent : public Serialization::ISerializable {
   auto end() const { return content_.end(); }
 
   void Serialize(Serialization::Writer& writer) const override;
-  void Deserialize(Serialization::Reader& reader) override;
+  void Deserialize(const Serialization::Reader& reader) override;
 
  private:
   Texts content_;

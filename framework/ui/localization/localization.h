@@ -18,7 +18,7 @@ class LocalizationSettings : public Serialization::SettingsModule {
   void SetLanguage(Language value);
 
   void Serialize(Serialization::Writer& writer) const override;
-  void Deserialize(Serialization::Reader& reader) override;
+  void Deserialize(const Serialization::Reader& reader) override;
 
   Language language = Language::Unknown;
 };
