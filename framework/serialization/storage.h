@@ -1,6 +1,5 @@
 #pragma once
 
-#include <concepts>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,7 +34,7 @@ class StorageFile : public ISerializable {
 
 // A list of records in one packaged file under Data/. Made on the main thread it reads the file at once, elsewhere at
 // its first use.
-template <std::derived_from<ISerializable> S = ISerializable>
+template <class S = ISerializable>
 class Storage final : public StorageFile {
  public:
   Storage(std::string fileName, TextCatalog catalog, bool encrypted = false)
