@@ -17,6 +17,7 @@ class Gradient {
 
   Gradient() = default;
   explicit Gradient(Color color) : keys_{{0, color}} {}
+  Gradient(Color start, Color end) : keys_{{0, start}, {1, end}} {}
 
   // White without keys.
   Color Evaluate(float time) const;
