@@ -27,9 +27,10 @@ class ExecutionTimer {
   void Flash(std::string name = {});
   void Dispose();
 
- private:
+  // As "1.50s." or "500.00mcs.".
   static std::string TimeUnits(double milliseconds);
 
+ private:
   double elapsed() const { return (date::utcNow() - start_).totalMilliseconds(); }
 
   DateTime start_ = date::utcNow();
