@@ -272,15 +272,15 @@ template <class Collection>
   return list;
 }
 
-// Stable, so that a run repeats with any standard library.
+// Neither keeps the order of equal keys.
 template <class List, class Key>
 void Sort(List& list, Key key) {
-  std::ranges::stable_sort(list, std::less(), key);
+  std::ranges::sort(list, std::less(), key);
 }
 
 template <class List, class Key>
 void SortDescending(List& list, Key key) {
-  std::ranges::stable_sort(list, std::greater(), key);
+  std::ranges::sort(list, std::greater(), key);
 }
 
 // -1 when there is none.
