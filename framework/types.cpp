@@ -1,5 +1,10 @@
 #include "framework/types.h"
 
+#include "framework/ui/audio/audio_assistant.h"
+#include "framework/ui/audio/audio_settings.h"
+#include "framework/ui/audio/content_sound.h"
+#include "framework/ui/audio/sound_triggers.h"
+#include "framework/ui/audio/volume_controls.h"
 #include "framework/vocabulary.h"
 #include "platform/content/type_table.h"
 
@@ -19,6 +24,10 @@ void AddFrameworkTypes([[maybe_unused]] TypeTable& types) {
   // Clips and effects
 
   // Sound
+  types.Add<AudioAssistant>().Add<Content::AudioSettings>();
+  types.Add<::ContentSound>().Add<ContentSound>("Ondrix.ContentSound");
+  types.Add<ContentSoundOnEnable>().Add<EventContentSound>().Add<EventSound>().Add<MyEventSound>();
+  types.Add<ButtonSound>().Add<ToggleSound>();
 
   // Labels, lists and languages
 

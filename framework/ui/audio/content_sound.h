@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,6 +34,10 @@ class ContentSound : public Component {
 
 namespace Ondrix {
 
+namespace Content {
+class AudioSettings;
+}
+
 // The same, under the settings' sound switch and with a short rest between two plays of one sound.
 class ContentSound : public BaseBehaviour {
  public:
@@ -59,7 +64,7 @@ class ContentSound : public BaseBehaviour {
   void PlayWithParameters(std::string_view soundName, std::span<const Parameter> parameters);
 
  private:
-  bool isInitialized_ = false;
+  std::shared_ptr<Content::AudioSettings> settings_;
 };
 
 }  // namespace Ondrix
