@@ -30,9 +30,15 @@ std::vector<Marker> GetAllMethodsWithAttribute() {
 // A type's marker names it in the field `const TypeInfo* type`. The type's own come before those it inherits.
 template <class Marker>
 std::vector<Marker> GetAttributes(const TypeInfo& type) {
-  std::vector<Marker> markers = TypeTable::Instance().Marked<Marker>();
-  std::erase_if(markers, [&](const Marker& marker) { return !type.DerivesFrom(marker.type->id()); });
-  std::ranges::stable_partition(markers, [&](const Marker& marker) { return marker.type == &type; });
+  std::vector<Marker> markers;
+  int own = 0;
+  for (const Marker& marker : TypeTable::Instance().Marked<Marker>()) {
+    if (marker.type == &type) {
+      markers.insert(markers.begin() + own++, marker);
+    } else if (type.DerivesFrom(marker.type->id())) {
+      markers.push_back(marker);
+    }
+  }
   return markers;
 }
 

@@ -1,7 +1,7 @@
 #include "framework/core/launch/on_launch.h"
 
-#include <algorithm>
 #include <exception>
+#include <map>
 #include <memory>
 #include <ranges>
 #include <vector>
@@ -80,11 +80,13 @@ Routine OnLaunchAttribute::Launching() {
 
 void OnLaunchAttribute::LauchProcess() {
   ExecutionTimer timer("OnLaunch", [](const std::string& text) { timingReport += text; });
-  std::vector<OnLaunchAttribute> methods = Utils::GetAllMethodsWithAttribute<OnLaunchAttribute>();
+  const std::vector<OnLaunchAttribute> methods = Utils::GetAllMethodsWithAttribute<OnLaunchAttribute>();
   timer.Flash("Reflection");
-  std::ranges::stable_sort(methods, {}, &OnLaunchAttribute::_order);
+  // Equal orders stay as they were inserted.
+  std::multimap<int, OnLaunchAttribute> sorted;
+  for (const OnLaunchAttribute& method : methods) sorted.emplace(method._order, method);
 
-  for (const OnLaunchAttribute& method : methods) {
+  for (const auto& [order, method] : sorted) {
     try {
       if (thread_pool::isShuttingDown() || !method.Invoke()) return;
       timer.Flash(method.name_);
