@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "framework/devtools/debug_panel.h"
 #include "framework/types.h"
 #include "platform/content/type_table.h"
 #include "platform/system/application.h"
@@ -42,6 +43,8 @@ std::unique_ptr<Engine> StartGame(const Options& options) {
 
   auto engine = std::make_unique<Engine>(engineOptions);
   engine->LoadFirstScene(settings::Get("firstScene"));
+  // Asking for the panel makes it, in a development build.
+  Ondrix::DebugTools::DebugPanel::Instance();
   return engine;
 }
 

@@ -5,6 +5,13 @@
 #include "framework/ui/audio/content_sound.h"
 #include "framework/ui/audio/sound_triggers.h"
 #include "framework/ui/audio/volume_controls.h"
+#include "framework/devtools/debug_panel.h"
+#include "framework/devtools/downgrade_shader.h"
+#include "framework/devtools/profiler.h"
+#include "framework/ui/labels/label_format.h"
+#include "framework/ui/labels/object_mask.h"
+#include "framework/ui/widgets/ui_outline2.h"
+#include "framework/ui/widgets/virtualized_scroll.h"
 #include "framework/vocabulary.h"
 #include "platform/content/type_table.h"
 
@@ -30,8 +37,10 @@ void AddFrameworkTypes([[maybe_unused]] TypeTable& types) {
   types.Add<ButtonSound>().Add<ToggleSound>();
 
   // Labels, lists and languages
+  types.Add<UI::LabelFormat>().Add<UI::ObjectMask>().Add<UI::VirtualizedScroll>().Add<UI::UIOutline2>();
 
   // Developer tools
+  types.Add<DebugTools::DebugPanel>().Add<Profiling::Profiler>().Add<DowngradeShader>();
 
   // Launch methods. Those of equal order run in this order.
 }
