@@ -1,13 +1,18 @@
 #include "framework/types.h"
 
+#include "framework/core/launch/on_launch.h"
+#include "framework/devtools/debug_panel.h"
+#include "framework/devtools/downgrade_shader.h"
+#include "framework/devtools/profiler.h"
+#include "framework/runtime/destroy_on_load.h"
+#include "framework/runtime/object_tag.h"
+#include "framework/runtime/transform_connector.h"
+#include "framework/serialization/shape_2d.h"
 #include "framework/ui/audio/audio_assistant.h"
 #include "framework/ui/audio/audio_settings.h"
 #include "framework/ui/audio/content_sound.h"
 #include "framework/ui/audio/sound_triggers.h"
 #include "framework/ui/audio/volume_controls.h"
-#include "framework/devtools/debug_panel.h"
-#include "framework/devtools/downgrade_shader.h"
-#include "framework/devtools/profiler.h"
 #include "framework/ui/labels/label_format.h"
 #include "framework/ui/labels/object_mask.h"
 #include "framework/ui/widgets/ui_outline2.h"
@@ -21,8 +26,10 @@ void AddFrameworkTypes([[maybe_unused]] TypeTable& types) {
   // Launch and start-up
 
   // Small components
+  types.Add<Utilities::DestroyOnLoad>().Add<Utilities::ObjectTag>().Add<Utilities::TransformConnector>();
 
   // Stored records
+  types.Add<Utilities::Shape2D>();
 
   // Jobs and content
 
@@ -43,6 +50,8 @@ void AddFrameworkTypes([[maybe_unused]] TypeTable& types) {
   types.Add<DebugTools::DebugPanel>().Add<Profiling::Profiler>().Add<DowngradeShader>();
 
   // Launch methods. Those of equal order run in this order.
+  types.Mark(Utilities::OnLaunchAttribute("Ondrix.Utilities.ObjectTag:Initialize", &Utilities::ObjectTag::Initialize,
+                                          -100, true));
 }
 
 }  // namespace Ondrix
