@@ -7,6 +7,8 @@
 #include "framework/runtime/destroy_on_load.h"
 #include "framework/runtime/object_tag.h"
 #include "framework/runtime/transform_connector.h"
+#include "framework/runtime/vibrator.h"
+#include "framework/serialization/game_settings.h"
 #include "framework/serialization/shape_2d.h"
 #include "framework/ui/audio/audio_assistant.h"
 #include "framework/ui/audio/audio_settings.h"
@@ -15,6 +17,8 @@
 #include "framework/ui/audio/volume_controls.h"
 #include "framework/ui/labels/label_format.h"
 #include "framework/ui/labels/object_mask.h"
+#include "framework/ui/localization/localization.h"
+#include "framework/ui/localization/localization_assistant.h"
 #include "framework/ui/widgets/ui_outline2.h"
 #include "framework/ui/widgets/virtualized_scroll.h"
 #include "framework/vocabulary.h"
@@ -29,6 +33,10 @@ void AddFrameworkTypes([[maybe_unused]] TypeTable& types) {
   types.Add<Utilities::DestroyOnLoad>().Add<Utilities::ObjectTag>().Add<Utilities::TransformConnector>();
 
   // Stored records
+  types.Add<Serialization::GameSettings>()
+      .Add<Localizations::LocalizationSettings>()
+      .Add<Localizations::LanguageContent>()
+      .Add<VibratorSettings>();
   types.Add<Utilities::Shape2D>();
 
   // Jobs and content
@@ -44,6 +52,7 @@ void AddFrameworkTypes([[maybe_unused]] TypeTable& types) {
   types.Add<ButtonSound>().Add<ToggleSound>();
 
   // Labels, lists and languages
+  types.Add<LocalizationAssistant>();
   types.Add<UI::LabelFormat>().Add<UI::ObjectMask>().Add<UI::VirtualizedScroll>().Add<UI::UIOutline2>();
 
   // Developer tools
