@@ -4,6 +4,7 @@
 #include "framework/devtools/debug_panel.h"
 #include "framework/devtools/downgrade_shader.h"
 #include "framework/devtools/profiler.h"
+#include "framework/devtools/quick_command.h"
 #include "framework/runtime/destroy_on_load.h"
 #include "framework/runtime/object_tag.h"
 #include "framework/runtime/transform_connector.h"
@@ -15,10 +16,17 @@
 #include "framework/ui/audio/content_sound.h"
 #include "framework/ui/audio/sound_triggers.h"
 #include "framework/ui/audio/volume_controls.h"
+#include "framework/ui/clips/content_animator.h"
+#include "framework/ui/effects/animation_effect.h"
 #include "framework/ui/labels/label_format.h"
 #include "framework/ui/labels/object_mask.h"
 #include "framework/ui/localization/localization.h"
 #include "framework/ui/localization/localization_assistant.h"
+#include "framework/ui/pages/button_binder.h"
+#include "framework/ui/pages/delay_animation.h"
+#include "framework/ui/pages/page_buttons.h"
+#include "framework/ui/pages/ui_assistant.h"
+#include "framework/ui/pages/ui_manager.h"
 #include "framework/ui/widgets/ui_outline2.h"
 #include "framework/ui/widgets/virtualized_scroll.h"
 #include "framework/vocabulary.h"
@@ -42,8 +50,13 @@ void AddFrameworkTypes([[maybe_unused]] TypeTable& types) {
   // Jobs and content
 
   // Pages
+  types.Add<UIAssistant>().Add<CPanel>().Add<ShowPageBtn>().Add<AndroidBackButton>().Add<DelayAnimation>();
+  types.Add<UI::UIManager>().Add<UIPanel>().Add<ButtonBinder>();
+  types.Mark(
+      Console::QuickCommand("ui show", "MainMenu", "Show 'MainMenu' page").SetMethod(&UI::UIManager::ShowPageCommand));
 
   // Clips and effects
+  types.Add<ContentAnimator>("Ondrix.ContentAnimator").Add<::ContentAnimator>().Add<IEffect>().Add<AnimationEffect>();
 
   // Sound
   types.Add<AudioAssistant>().Add<Content::AudioSettings>();

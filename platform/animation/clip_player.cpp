@@ -73,6 +73,10 @@ void ClipPlayer::AddClip(const AssetRef<Clip>& added, const std::string& name) {
   state.bound_ = &bound;
 }
 
+bool ClipPlayer::HasClip(std::string_view name) const {
+  return FindByClipName(states_, name) || FindByClipName(clips.entries, name) || (clip && clip->name == name);
+}
+
 ClipState* ClipPlayer::FindState(std::string_view name) {
   if (ClipState* found = FindByClipName(states_, name)) return found;
   return clip && clip->name == name ? DefaultState() : nullptr;

@@ -51,6 +51,8 @@ class ClipPlayer : public Component {
 
   // Replaces a clip of that name. Throws `ContentError` when the clip does not fit the objects.
   void AddClip(const AssetRef<Clip>& added, const std::string& name);
+  // Answers even before this component's own `OnLoaded`.
+  bool HasClip(std::string_view name) const;
   // Null for an unknown name. A state lives as long as its player.
   ClipState* FindState(std::string_view name);
   // Throws `ContentError` for an unknown name.

@@ -2,12 +2,14 @@
 
 #include <stdexcept>
 
+#include "framework/ui/pages/ui_assistant.h"
+
 namespace driver::game {
 
 bool isLaunched() { return true; }
 
-std::string page() { return ""; }
-bool isBusy() { return false; }
+std::string page() { return UIAssistant::Instance() ? UIAssistant::Instance()->currentPageName() : ""; }
+bool isBusy() { return UIAssistant::IsBusy(); }
 bool isPlaying() { return false; }
 std::string safeSide() { return ""; }
 

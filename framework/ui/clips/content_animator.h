@@ -8,9 +8,8 @@
 #include "platform/animation/clip.h"
 
 namespace platform {
-class ClipPlayer;
 class ClipState;
-}  // namespace platform
+}
 
 // Lists the clip names that a component plays.
 class IAnimated {
@@ -54,11 +53,10 @@ class NamedClipPlayer : public BaseBehaviour {
   enum class From { Start, WhereItIs };
 
   void PutAnimations();
-  ClipPlayer& player() const { return *anim_; }
   // Null for an unknown name.
   ClipState* FindState(std::string_view clipName) const;
   void Begin(const std::string& clipName, From from);
-  WaitWhile WhilePlaying(const std::string& clipName) const;
+  WaitWhile WhilePlaying(const std::string& clipName);
   // Each frame under `ignoreTimeScale`, while the current clip plays and the game is not paused.
   virtual void AdaptToTimeScale(ClipState& /*state*/) {}
 
@@ -66,7 +64,6 @@ class NamedClipPlayer : public BaseBehaviour {
   Routine CompleteRoutine(std::string clipName);
   Routine CompleteAndPlayRoutine(std::string clipName);
 
-  Ref<ClipPlayer> anim_;
   std::string currentClip_;
 };
 
@@ -87,6 +84,7 @@ class ContentAnimator : public NamedClipPlayer {
   void RewindEnd(const std::string& clipName);
 
  private:
+  void Pose(ClipState& state, float time);
   void AdaptToTimeScale(ClipState& state) override;
 };
 

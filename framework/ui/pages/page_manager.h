@@ -115,7 +115,7 @@ class PageManager : public SceneAssistant<Self> {
     for (const Ref<Transform>& root : UImodules) {
       if (root) AddPanelsUnder(root->object());
     }
-    if (application::isEditor()) std::ranges::stable_sort(panels_, {}, [](auto panel) { return panel->name(); });
+    if (application::isEditor()) std::ranges::sort(panels_, {}, [](auto panel) { return panel->name(); });
   }
 
  private:

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
+#include "framework/core/coroutines/coroutine_thread.h"
 #include "framework/runtime/ui_refresh.h"
 #include "framework/ui/pages/page.h"
 #include "framework/ui/pages/page_manager.h"
@@ -10,10 +10,6 @@
 
 namespace platform {
 class Camera;
-}
-
-namespace Ondrix::Coroutines {
-class CoroutineThread;
 }
 
 namespace Ondrix::UI {
@@ -40,9 +36,6 @@ class UIManager : public PageManager<UIManager, UIManagerPage, UIPanel> {
   // The console's "ui show".
   static std::string ShowPageCommand(const std::string& pageName);
 
-  UIManager();
-  ~UIManager() override;
-
   bool showDefaultPage = true;
 
   // Runs once: before the first frame, or at an earlier switch.
@@ -59,9 +52,10 @@ class UIManager : public PageManager<UIManager, UIManagerPage, UIPanel> {
  private:
   void BeforeSwitch() override;
   void Announce(const Page& page) override;
+  Routine RunThread();
   Routine EaseTimeScale();
 
-  std::unique_ptr<Coroutines::CoroutineThread> thread_;
+  Coroutines::CoroutineThread thread_{"UI"};
   bool isInitialized_ = false;
   float targetTimeScale_ = 1;
   Ref<Camera> defaultUICamera_;
