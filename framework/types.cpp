@@ -29,6 +29,9 @@
 #include "framework/ui/pages/ui_manager.h"
 #include "framework/ui/widgets/ui_outline2.h"
 #include "framework/ui/widgets/virtualized_scroll.h"
+#include "framework/runtime/contact_events.h"
+#include "framework/runtime/jobs/self_update_job.h"
+#include "framework/runtime/jobs/visibility_job.h"
 #include "framework/vocabulary.h"
 #include "platform/content/type_table.h"
 
@@ -48,6 +51,8 @@ void AddFrameworkTypes([[maybe_unused]] TypeTable& types) {
   types.Add<Utilities::Shape2D>();
 
   // Jobs and content
+  types.Add<BaseBehaviour>().Add<Collision2DEvent>().Add<Collision3DEvent>().Add<Trigger2DEvent>();
+  types.Add<Jobs::SelfUpdateJob>().Add<Jobs::VisibilitySpecifiedJob>();
 
   // Pages
   types.Add<UIAssistant>().Add<CPanel>().Add<ShowPageBtn>().Add<AndroidBackButton>().Add<DelayAnimation>();
