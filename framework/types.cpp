@@ -5,7 +5,10 @@
 #include "framework/devtools/downgrade_shader.h"
 #include "framework/devtools/profiler.h"
 #include "framework/devtools/quick_command.h"
+#include "framework/runtime/contact_events.h"
 #include "framework/runtime/destroy_on_load.h"
+#include "framework/runtime/jobs/self_update_job.h"
+#include "framework/runtime/jobs/visibility_job.h"
 #include "framework/runtime/object_tag.h"
 #include "framework/runtime/transform_connector.h"
 #include "framework/runtime/vibrator.h"
@@ -29,9 +32,6 @@
 #include "framework/ui/pages/ui_manager.h"
 #include "framework/ui/widgets/ui_outline2.h"
 #include "framework/ui/widgets/virtualized_scroll.h"
-#include "framework/runtime/contact_events.h"
-#include "framework/runtime/jobs/self_update_job.h"
-#include "framework/runtime/jobs/visibility_job.h"
 #include "framework/vocabulary.h"
 #include "platform/content/type_table.h"
 
@@ -67,7 +67,7 @@ void AddFrameworkTypes([[maybe_unused]] TypeTable& types) {
   types.Add<AudioAssistant>().Add<Content::AudioSettings>();
   types.Add<::ContentSound>().Add<ContentSound>("Ondrix.ContentSound");
   types.Add<ContentSoundOnEnable>().Add<EventContentSound>().Add<EventSound>().Add<MyEventSound>();
-  types.Add<ButtonSound>().Add<ToggleSound>();
+  types.Add<ButtonSound>().Add<ToggleSound>().Add<SliderValueFromMemory>().Add<SetSoundBtn>();
 
   // Labels, lists and languages
   types.Add<LocalizationAssistant>();
