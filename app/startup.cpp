@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "framework/devtools/debug_panel.h"
+#include "framework/core/launch/on_launch.h"
 #include "framework/types.h"
 #include "platform/content/type_table.h"
 #include "platform/system/application.h"
@@ -42,6 +43,7 @@ std::unique_ptr<Engine> StartGame(const Options& options) {
   for (const std::string& folder : application::DefaultContentDirs()) engineOptions.contentDirs.push_back(folder);
 
   auto engine = std::make_unique<Engine>(engineOptions);
+  Ondrix::Utilities::OnLaunchAttribute::BindStartupHooks();
   engine->LoadFirstScene(settings::Get("firstScene"));
   // Asking for the panel makes it, in a development build.
   Ondrix::DebugTools::DebugPanel::Instance();

@@ -32,13 +32,31 @@
 #include "framework/ui/pages/ui_manager.h"
 #include "framework/ui/widgets/ui_outline2.h"
 #include "framework/ui/widgets/virtualized_scroll.h"
+#include "framework/runtime/contact_events.h"
+#include "framework/runtime/jobs/self_update_job.h"
+#include "framework/runtime/jobs/visibility_job.h"
+#include "framework/core/launch/on_launch.h"
+#include "framework/devtools/fps_monitor.h"
+#include "framework/runtime/behaviour.h"
+#include "framework/runtime/content/contexted_behaviour.h"
+#include "framework/runtime/game_time.h"
+#include "framework/runtime/integration.h"
+#include "framework/runtime/jobs/job_system.h"
+#include "framework/runtime/object_tag.h"
+#include "framework/runtime/vibrator.h"
+#include "framework/ui/labels/mask_references.h"
+#include "framework/ui/startup/initial_point.h"
+#include "framework/ui/startup/launcher.h"
+#include "framework/ui/startup/scene_flow.h"
 #include "framework/vocabulary.h"
 #include "platform/content/type_table.h"
 
 namespace Ondrix {
 
-void AddFrameworkTypes([[maybe_unused]] TypeTable& types) {
+void AddFrameworkTypes(TypeTable& types) {
   // Launch and start-up
+  types.Add<Launcher>().Add<TitleScene>().Add<LoadSceneBtn>().Add<ApplicationQuitBtn>().Add<DontDestroy>();
+  types.Mark(UI::MaskReferenceAttribute("IsLaunched", &InitialPoint::IsLaunched));
 
   // Small components
   types.Add<Utilities::DestroyOnLoad>().Add<Utilities::ObjectTag>().Add<Utilities::TransformConnector>();
@@ -77,8 +95,22 @@ void AddFrameworkTypes([[maybe_unused]] TypeTable& types) {
   types.Add<DebugTools::DebugPanel>().Add<Profiling::Profiler>().Add<DowngradeShader>();
 
   // Launch methods. Those of equal order run in this order.
-  types.Mark(Utilities::OnLaunchAttribute("Ondrix.Utilities.ObjectTag:Initialize", &Utilities::ObjectTag::Initialize,
-                                          -100, true));
+  const auto onMainThread = [&](const char* name, auto method, int order) {
+    types.Mark(Utilities::OnLaunchAttribute(name, method, order, true));
+  };
+  const auto onLaunchThread = [&](const char* name, auto method, int order) {
+    types.Mark(Utilities::OnLaunchAttribute(name, method, order, false));
+  };
+  onLaunchThread("InitialPoint:Logic", InitialPoint::Logic, 1000);
+  onMainThread("GameTime:Initialize", GameTime::Initialize, 0);
+  onMainThread("Ondrix.Behaviour:InitializeOnLoad", Behaviour::InitializeOnLoad, -100);
+  onMainThread("Ondrix.FPSMonitor:Initialize", FPSMonitor::Initialize, 0);
+  onMainThread("Ondrix.Vibrator:Start", Vibrator::Start, 1000);
+  onMainThread("Ondrix.UI.MaskReferences:Initialize", UI::MaskReferences::Initialize, -1000);
+  onLaunchThread("Ondrix.Jobs.JobSystem:Initialize", Jobs::JobSystem::Initialize, 0);
+  onMainThread("Ondrix.Integrations.Integration:InitializeOnLoad", Integrations::Integration::InitializeOnLoad, -900);
+  onMainThread("Ondrix.Utilities.ObjectTag:Initialize", Utilities::ObjectTag::Initialize, -100);
+  onMainThread("Ondrix.ContentManager.ContextedBehaviour:InitializeOnLoad", ContentManager::ContextedBehaviour::InitializeOnLoad, 0);
 }
 
 }  // namespace Ondrix

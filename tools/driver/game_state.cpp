@@ -3,10 +3,11 @@
 #include <stdexcept>
 
 #include "framework/ui/pages/ui_assistant.h"
+#include "framework/core/launch/on_launch.h"
 
 namespace driver::game {
 
-bool isLaunched() { return true; }
+bool isLaunched() { return Ondrix::Utilities::OnLaunchAttribute::isFinished(); }
 
 std::string page() { return UIAssistant::Instance() ? UIAssistant::Instance()->currentPageName() : ""; }
 bool isBusy() { return UIAssistant::IsBusy(); }
