@@ -3,10 +3,16 @@
 #include "framework/core/launch/on_launch.h"
 #include "framework/devtools/debug_panel.h"
 #include "framework/devtools/downgrade_shader.h"
+#include "framework/devtools/fps_monitor.h"
 #include "framework/devtools/profiler.h"
 #include "framework/devtools/quick_command.h"
+#include "framework/runtime/behaviour.h"
 #include "framework/runtime/contact_events.h"
+#include "framework/runtime/content/contexted_behaviour.h"
 #include "framework/runtime/destroy_on_load.h"
+#include "framework/runtime/game_time.h"
+#include "framework/runtime/integration.h"
+#include "framework/runtime/jobs/job_system.h"
 #include "framework/runtime/jobs/self_update_job.h"
 #include "framework/runtime/jobs/visibility_job.h"
 #include "framework/runtime/object_tag.h"
@@ -22,6 +28,7 @@
 #include "framework/ui/clips/content_animator.h"
 #include "framework/ui/effects/animation_effect.h"
 #include "framework/ui/labels/label_format.h"
+#include "framework/ui/labels/mask_references.h"
 #include "framework/ui/labels/object_mask.h"
 #include "framework/ui/localization/localization.h"
 #include "framework/ui/localization/localization_assistant.h"
@@ -30,24 +37,11 @@
 #include "framework/ui/pages/page_buttons.h"
 #include "framework/ui/pages/ui_assistant.h"
 #include "framework/ui/pages/ui_manager.h"
-#include "framework/ui/widgets/ui_outline2.h"
-#include "framework/ui/widgets/virtualized_scroll.h"
-#include "framework/runtime/contact_events.h"
-#include "framework/runtime/jobs/self_update_job.h"
-#include "framework/runtime/jobs/visibility_job.h"
-#include "framework/core/launch/on_launch.h"
-#include "framework/devtools/fps_monitor.h"
-#include "framework/runtime/behaviour.h"
-#include "framework/runtime/content/contexted_behaviour.h"
-#include "framework/runtime/game_time.h"
-#include "framework/runtime/integration.h"
-#include "framework/runtime/jobs/job_system.h"
-#include "framework/runtime/object_tag.h"
-#include "framework/runtime/vibrator.h"
-#include "framework/ui/labels/mask_references.h"
 #include "framework/ui/startup/initial_point.h"
 #include "framework/ui/startup/launcher.h"
 #include "framework/ui/startup/scene_flow.h"
+#include "framework/ui/widgets/ui_outline2.h"
+#include "framework/ui/widgets/virtualized_scroll.h"
 #include "framework/vocabulary.h"
 #include "platform/content/type_table.h"
 
@@ -110,7 +104,8 @@ void AddFrameworkTypes(TypeTable& types) {
   onLaunchThread("Ondrix.Jobs.JobSystem:Initialize", Jobs::JobSystem::Initialize, 0);
   onMainThread("Ondrix.Integrations.Integration:InitializeOnLoad", Integrations::Integration::InitializeOnLoad, -900);
   onMainThread("Ondrix.Utilities.ObjectTag:Initialize", Utilities::ObjectTag::Initialize, -100);
-  onMainThread("Ondrix.ContentManager.ContextedBehaviour:InitializeOnLoad", ContentManager::ContextedBehaviour::InitializeOnLoad, 0);
+  onMainThread("Ondrix.ContentManager.ContextedBehaviour:InitializeOnLoad",
+               ContentManager::ContextedBehaviour::InitializeOnLoad, 0);
 }
 
 }  // namespace Ondrix
