@@ -65,8 +65,8 @@ void AudioAssistant::set_musicVolume(float volume) { preferences::SetFloat(kMusi
 void AudioAssistant::set_sfxVolume(float volume) { preferences::SetFloat(kSfxVolumeKey, volume); }
 
 void AudioAssistant::PlayMusic(const std::string& trackName) {
-  if (trackName == currentTrack_) return;
-  if (!trackName.empty()) currentTrack_ = trackName;
+  // An empty name always asks for silence, and is not remembered.
+  if (!trackName.empty() && std::exchange(currentTrack_, trackName) == trackName) return;
   AssetRef<platform::Sound> clip;
   for (const MusicTrack& entry : tracks) {
     if (entry.fullName == trackName) clip = entry.track;
