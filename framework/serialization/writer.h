@@ -40,6 +40,7 @@ class Writer {
   [[nodiscard]] Writer Subwriter() { return {builder_, _tabulation}; }
 
   int Tabulation() const { return _tabulation; }
+  void set_Tabulation(int depth) { _tabulation = depth; }
   // The whole text so far, not only this block.
   const std::string& ToString() const { return builder_; }
 

@@ -8,19 +8,17 @@
 namespace Ondrix {
 namespace {
 
-// Stored generators and hashes rely on these.
-constexpr std::int64_t kModulus = 32768;
-constexpr std::int64_t kMultiplier = 1103515245;
-constexpr std::int64_t kDivisor = 65536;
-constexpr std::int64_t kIncrement = 12345;
+// A step is (x * a / b + c) % m. Stored generators and hashes rely on these.
+constexpr std::int64_t m = 32768;
+constexpr std::int64_t a = 1103515245;
+constexpr std::int64_t b = 65536;
+constexpr std::int64_t c = 12345;
 
 std::int64_t WrappingProduct(std::int64_t left, std::int64_t right) {
   return static_cast<std::int64_t>(static_cast<std::uint64_t>(left) * static_cast<std::uint64_t>(right));
 }
 
-std::int64_t Step(std::int64_t value) {
-  return (WrappingProduct(value, kMultiplier) / kDivisor + kIncrement) % kModulus;
-}
+std::int64_t Step(std::int64_t value) { return (WrappingProduct(value, a) / b + c) % m; }
 
 int FreshSeed() {
   return platform::random::general().Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
@@ -29,7 +27,7 @@ int FreshSeed() {
 }  // namespace
 
 std::int64_t Extensions::ExtensionString::CheckSum(std::string_view text) {
-  std::int64_t hash = kIncrement;
+  std::int64_t hash = c;
   for (const char16_t unit : utf8::ToUtf16(text)) hash = Step(hash * (unit == 0 ? -1 : unit));
   return hash;
 }
@@ -54,7 +52,7 @@ std::int64_t KRandom::Evaluate(std::int64_t current, Key key) {
   return last_;
 }
 
-float KRandom::Value(Key key) { return std::abs(static_cast<float>(Seed(key)) / kModulus); }
+float KRandom::Value(Key key) { return std::abs(static_cast<float>(Seed(key)) / m); }
 
 float KRandom::Range(float min, float max, Key key) {
   // Kept apart from the sum, which some processors would otherwise fuse with it and round differently.
