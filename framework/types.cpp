@@ -97,7 +97,7 @@ void AddFrameworkTypes(TypeTable& types) {
   };
   onLaunchThread("InitialPoint:Logic", InitialPoint::Logic, 1000);
   onMainThread("GameTime:Initialize", GameTime::Initialize, 0);
-  onMainThread("Ondrix.Behaviour:InitializeOnLoad", Behaviour::InitializeOnLoad, -100);
+  onMainThread("Ondrix.Behaviour:InitializeOnLoad", Behaviour::InitializeOnLoad, Behaviour::INITIALIZATION_ORDER);
   onMainThread("Ondrix.FPSMonitor:Initialize", FPSMonitor::Initialize, 0);
   onMainThread("Ondrix.Vibrator:Start", Vibrator::Start, 1000);
   onMainThread("Ondrix.UI.MaskReferences:Initialize", UI::MaskReferences::Initialize, -1000);

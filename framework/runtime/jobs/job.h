@@ -103,10 +103,14 @@ class Job : public JobBase {
   // Goes by identity, since a queued request may outlive its target.
   void _Unsubscribe(Ref<Object> subscriber) final {
     const auto entry = std::ranges::find(subscribers, subscriber.id(), &Ref<S>::id);
-    if (entry == subscribers.end()) return;
-    const Ref<S> typed = *entry;
-    subscribers.erase(entry);
-    OnUnsubscribe(typed);
+    if (entry != subscribers.end()) {
+      const Ref<S> typed = *entry;
+      subscribers.erase(entry);
+      OnUnsubscribe(typed);
+    } else if (const Ref<S> stranger = subscriber.As<S>()) {
+      // A job may have taken note of it in `IsSuitable`.
+      OnUnsubscribe(stranger);
+    }
   }
 };
 
