@@ -5,8 +5,8 @@
 #include <csignal>
 #include <cstdlib>
 
-#include "framework/devtools/debug_panel.h"
 #include "framework/core/launch/on_launch.h"
+#include "framework/devtools/debug_panel.h"
 #include "framework/types.h"
 #include "platform/content/type_table.h"
 #include "platform/system/application.h"

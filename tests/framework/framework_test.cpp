@@ -12,7 +12,8 @@ void FrameworkTest::Configure(EngineOptions&, TypeTable& types) {
   Ondrix::AddFrameworkTypes(types);
   // The framework's log prints nothing, which would leave a failed test with a bare count of errors.
   using Ondrix::KDebug::Message;
-  Ondrix::KDebug::onOutput.Add(Callback<const Message&>::Unowned([](const Message& message) { std::cerr << message.text << '\n'; }));
+  Ondrix::KDebug::onOutput.Add(
+      Callback<const Message&>::Unowned([](const Message& message) { std::cerr << message.text << '\n'; }));
 }
 
 void FrameworkTest::Launch(const std::string& scene) {

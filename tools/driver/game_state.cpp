@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "framework/ui/pages/ui_assistant.h"
 #include "framework/core/launch/on_launch.h"
+#include "framework/ui/pages/ui_assistant.h"
 
 namespace driver::game {
 

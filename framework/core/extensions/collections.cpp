@@ -5,7 +5,8 @@
 
 namespace Ondrix::Extensions::ExtensionsIEnumerator::detail {
 
-std::vector<std::size_t> RandomCycle(std::size_t count, Utilities::KRandom* random, std::optional<std::string_view> key) {
+std::vector<std::size_t> RandomCycle(std::size_t count, Utilities::KRandom* random,
+                                     std::optional<std::string_view> key) {
   std::vector<std::size_t> order(count);
   std::iota(order.begin(), order.end(), 0);
   for (int last = static_cast<int>(count) - 1; last > 0; --last) {

@@ -21,7 +21,8 @@ namespace Ondrix::Extensions::ExtensionsIEnumerator {
 namespace detail {
 
 // The positions 0 to `count` - 1 as one random cycle.
-std::vector<std::size_t> RandomCycle(std::size_t count, Utilities::KRandom* random, std::optional<std::string_view> key);
+std::vector<std::size_t> RandomCycle(std::size_t count, Utilities::KRandom* random,
+                                     std::optional<std::string_view> key);
 
 template <class Sequence, class Key, class IsBetter>
 std::vector<ElementOf<Sequence>> AllExtremes(Sequence&& sequence, Key key, IsBetter isBetter) {

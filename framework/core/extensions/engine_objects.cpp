@@ -23,12 +23,9 @@ ClipState& DefaultState(ClipPlayer& player) {
 Vector2 To2D(Vector3 vector, Asix2 plane, bool inverse) {
   const auto ordered = [inverse](float p, float q) { return inverse ? Vector2(q, p) : Vector2(p, q); };
   switch (plane) {
-    case Asix2::XY:
-      return ordered(vector.x, vector.y);
-    case Asix2::XZ:
-      return ordered(vector.x, vector.z);
-    case Asix2::YZ:
-      return ordered(vector.y, vector.z);
+    case Asix2::XY: return ordered(vector.x, vector.y);
+    case Asix2::XZ: return ordered(vector.x, vector.z);
+    case Asix2::YZ: return ordered(vector.y, vector.z);
   }
   return Vector2(0);
 }
@@ -36,12 +33,9 @@ Vector2 To2D(Vector3 vector, Asix2 plane, bool inverse) {
 Vector3 To3D(Vector2 vector, float z, Asix2 plane, bool inverse) {
   if (inverse) std::swap(vector.x, vector.y);
   switch (plane) {
-    case Asix2::XY:
-      return {vector.x, vector.y, z};
-    case Asix2::XZ:
-      return {vector.x, z, vector.y};
-    case Asix2::YZ:
-      return {z, vector.x, vector.y};
+    case Asix2::XY: return {vector.x, vector.y, z};
+    case Asix2::XZ: return {vector.x, z, vector.y};
+    case Asix2::YZ: return {z, vector.x, vector.y};
   }
   return Vector3(0);
 }

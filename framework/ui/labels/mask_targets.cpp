@@ -23,9 +23,7 @@ void MaskTargets::AllTargets(const Transform& owner, bool value) const {
 
 void MaskTargets::Action(SceneObject& target, bool value) const {
   switch (action) {
-    case ComparisonAction::Deactivate:
-      target.SetActive(value);
-      break;
+    case ComparisonAction::Deactivate: target.SetActive(value); break;
     case ComparisonAction::LockButton:
       if (const Ref<Button> button = target.GetComponent<Button>()) button->set_interactable(value);
       break;

@@ -156,13 +156,14 @@ TEST_F(DevtoolsTest, NothingIsMadeOrTimedOutsideDevelopmentBuilds) {
 }
 
 TEST_F(DevtoolsTest, TimesAreWrittenInTheUnitThatSuitsThem) {
-  const std::pair<double, std::string> cases[] = {{1500, "1.50s."},    {1, "1.00ms."}, {0.5, "500.00mcs."}, {0, "0"},
+  const std::pair<double, std::string> cases[] = {{1500, "1.50s."},   {1, "1.00ms."}, {0.5, "500.00mcs."}, {0, "0"},
                                                   {2e-5, "20.00ns."}, {5e-7, "~0"},   {-2, "-2.00ms."}};
   for (const auto& [time, text] : cases) EXPECT_EQ(Profiler::AreaProfiler::TimeUnits(time), text);
 }
 
 TEST_F(DevtoolsTest, TheSixthFrameAtALowRateDowngradesTheMaterial) {
-  const Ref<Renderer> renderer = Spawn("{MeshRenderer: {}, DowngradeShader: {material: Shadow}}")->GetComponent<Renderer>();
+  const Ref<Renderer> renderer =
+      Spawn("{MeshRenderer: {}, DowngradeShader: {material: Shadow}}")->GetComponent<Renderer>();
   FPSMonitor::Initialize();
   float fps = 0;
   for (int frame = 0; frame < 9; ++frame) {

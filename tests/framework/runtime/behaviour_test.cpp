@@ -149,7 +149,8 @@ TEST_F(ContactEventsTest, PassOnContactsUntilRolledOut) {
   ExpectRelayed<Collision3DEvent, const Collision&>("{BoxCollider: {size: 10}, Collision3DEvent: {}}",
                                                     "{SphereCollider: {}, RigidBody: {bounciness: 0}}");
   ExpectRelayed<Collision2DEvent, const Collision2D&>("{BoxCollider2D: {size: 10}, Collision2DEvent: {}}", ball2D);
-  ExpectRelayed<Trigger2DEvent, Collider2D&>("{BoxCollider2D: {size: 10, isTrigger: true}, Trigger2DEvent: {}}", ball2D);
+  ExpectRelayed<Trigger2DEvent, Collider2D&>("{BoxCollider2D: {size: 10, isTrigger: true}, Trigger2DEvent: {}}",
+                                             ball2D);
 }
 
 }  // namespace
