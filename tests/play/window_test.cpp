@@ -1,8 +1,10 @@
 #include <arpa/inet.h>
 #include <fmt/format.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include "platform/system/files.h"
 #include "tests/play/play_test.h"
@@ -124,6 +126,19 @@ TEST_F(WindowTest, ASignalDuringTheLaunchQuitsNormally) {
   ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(TempDir() + "/data") || !game->IsRunning(); }));
   game->Signal(SIGTERM);
   EXPECT_EQ(game->Wait(), 0) << game->errors();
+}
+
+TEST_F(WindowTest, ASignalInAnyOfTheFirstFramesQuitsNormally) {
+  for (const int delayMs : {0, 20, 50, 90, 140, 200, 300, 450}) {
+    SCOPED_TRACE(delayMs);
+    Open({"--size", "100x100"}, {"SDL_AUDIODRIVER=missing"});
+    // The sound is the last thing to be started before the first scene.
+    ASSERT_TRUE(
+        Eventually([&] { return game->errors().find("without sound") != std::string::npos || !game->IsRunning(); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+    game->Signal(SIGTERM);
+    EXPECT_EQ(game->Wait(), 0) << game->errors();
+  }
 }
 
 }  // namespace

@@ -19,6 +19,10 @@ void DropFailure(Action action) {
 void JobBase::Do() {
   const std::lock_guard working(locker_);
   DropFailure([this] { ToWork(); });
+  ApplyQueued();
+}
+
+void JobBase::ApplyQueued() {
   const std::lock_guard draining(queueLocker_);
   for (const DelayedAction& action : subscribersQueue_) Apply(action);
   subscribersQueue_.clear();
@@ -27,6 +31,8 @@ void JobBase::Do() {
 void JobBase::Request(DelayedAction action) {
   if (locker_.TryLock()) {
     const std::lock_guard idle(locker_, std::adopt_lock);
+    // One that met another thread's request is still queued, and must not be overtaken.
+    ApplyQueued();
     return Apply(action);
   }
   const std::lock_guard queueing(queueLocker_);

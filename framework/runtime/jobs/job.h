@@ -71,6 +71,7 @@ class JobBase : public virtual IJob {
 
   void Request(DelayedAction action);
   void Apply(DelayedAction action);
+  void ApplyQueued();
 
   Utilities::CodeLocker locker_;
   Utilities::CodeLocker queueLocker_;  // taken second
