@@ -8,6 +8,7 @@
 #include "framework/core/launch/on_launch.h"
 #include "framework/devtools/debug_panel.h"
 #include "framework/types.h"
+#include "game/types.h"
 #include "platform/content/type_table.h"
 #include "platform/system/application.h"
 #include "platform/system/faults.h"
@@ -32,6 +33,7 @@ void HandleSignals() {
 void AddAllTypes(TypeTable& types) {
   AddPlatformTypes(types);
   Ondrix::AddFrameworkTypes(types);
+  AddGameTypes(types);
 }
 
 std::unique_ptr<Engine> StartGame(const Options& options) {

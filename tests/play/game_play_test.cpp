@@ -1,0 +1,59 @@
+#include "tests/play/game_play_test.h"
+
+#include <stdexcept>
+
+namespace test {
+
+void GamePlayTest::Require(platform::FunctionRef<bool()> condition, const std::string& what) {
+  if (!StepUntil(condition, 1800)) throw std::runtime_error("waited in vain for " + what + " on the page " + page());
+}
+
+void GamePlayTest::LaunchToMenu(std::vector<std::string> options) {
+  options.insert(options.end(), {"--set", "firstScene=Game"});
+  Launch(options);
+  AwaitPage("Menu");
+}
+
+void GamePlayTest::AwaitPage(const std::string& name) {
+  Require([&] { return page() == name && !isBusy(); }, name);
+}
+
+void GamePlayTest::StartRun() {
+  Tap("LevelAssistant.startBtn");
+  Require([&] { return isPlaying(); }, "the run");
+}
+
+void GamePlayTest::StrikeSafely() {
+  Tap("#" + safeSide());
+  Step(13);
+}
+
+void GamePlayTest::PlayToLine(int target) {
+  while (line() < target) {
+    if (!isPlaying()) throw std::runtime_error("the run ended on line " + std::to_string(line()));
+    StrikeSafely();
+  }
+}
+
+void GamePlayTest::RunOutOfTime() {
+  Require([&] { return (page() == "Resurrection" || page() == "ResultWindow") && !isBusy(); }, "the run's end");
+}
+
+void GamePlayTest::FinishRun() {
+  RunOutOfTime();
+  if (page() == "Resurrection") Tap("ResurrectionWindow.cancelBtn");
+  AwaitPage("ResultWindow");
+  StepSeconds(0.5f);
+  if (Get("ResultWindow.missionRewardBtn.interactable")) Tap("ResultWindow.missionRewardBtn");
+  Require([&] { return Get("ResultWindow.coinCollectBtn.interactable").get<bool>(); }, "the collect button");
+  Tap("ResultWindow.coinCollectBtn");
+  AwaitPage("Menu");
+}
+
+int GamePlayTest::line() {
+  return Get("LevelManager.spawnObjectIndex").get<int>() - Get("LevelManager.preMakeEnemy").get<int>();
+}
+
+int GamePlayTest::Count(int item) { return Do("profile")["value"]["inventory"].value(std::to_string(item), 0); }
+
+}  // namespace test
