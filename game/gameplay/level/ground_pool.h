@@ -1,0 +1,6 @@
+#pragma once
+
+#include "framework/vocabulary.h"
+
+// Marks a ground tile.
+class GroundPool : public Component {};
