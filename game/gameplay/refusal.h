@@ -1,0 +1,6 @@
+#pragma once
+
+#include "framework/vocabulary.h"
+
+// Says no to a purchase that the player cannot afford: the button shakes, and "error" sounds.
+void PlayRefusal(Ref<Transform> button);
