@@ -1,10 +1,14 @@
 #include "game/types.h"
 
 #include "framework/vocabulary.h"
+#include "game/meta/profile/item_counter.h"
+#include "game/meta/profile/profile_assistant.h"
 #include "platform/content/type_table.h"
 
 void AddMetaTypes([[maybe_unused]] TypeTable& types) {
   // The profile
+  types.Add<ProfileAssistant>();
+  types.Add<ItemCounter>();
 
   // Labels
 

@@ -1,0 +1,170 @@
+#include "game/meta/profile/current_user.h"
+
+#include <limits>
+
+#include "game/meta/profile/profile_assistant.h"
+#include "game/meta/profile/user_utils.h"
+#include "platform/data/xml.h"
+#include "platform/system/application.h"
+
+namespace {
+
+std::unique_ptr<CurrentUser> instance;
+
+template <class Integer>
+Integer SaturatedSum(Integer left, Integer right) {
+  using Limits = std::numeric_limits<Integer>;
+  if (right > 0 && left > Limits::max() - right) return Limits::max();
+  if (right < 0 && left < Limits::min() - right) return Limits::min();
+  return left + right;
+}
+
+XmlElement Element(std::string name) {
+  XmlElement element;
+  element.name = std::move(name);
+  return element;
+}
+
+XmlElement Entry(std::string item, std::string count) {
+  return Element("item").SetAttribute("item", std::move(item)).SetAttribute("count", std::move(count));
+}
+
+auto EntriesOf(const XmlElement& list) {
+  return list.children | std::views::filter([](const XmlElement& child) { return child.name == "item"; });
+}
+
+template <class Integer>
+Integer Required(std::optional<Integer> number) {
+  if (!number) throw XmlError("a number does not parse");
+  return *number;
+}
+
+std::string IdText(ItemID id) { return std::to_string(static_cast<int>(id)); }
+
+std::int64_t IntegerOf(const Json& json) {
+  if (json.kind() != Json::Kind::Integer) throw JsonError("expected an integer");
+  return json.AsInteger();
+}
+
+int Low32Bits(const Json& json) { return static_cast<int>(IntegerOf(json)); }
+
+void ReadText(const Json* json, std::string& text) {
+  if (json && !json->isNull()) text = json->AsText();
+}
+
+}  // namespace
+
+Ref<CurrentUser> CurrentUser::Instance() { return instance.get(); }
+void CurrentUser::set_Instance(std::unique_ptr<CurrentUser> profile) { instance = std::move(profile); }
+
+CurrentUser::CurrentUser() : hardwareID(application::deviceId()) {}
+
+int CurrentUser::Item(ItemID id) {
+  if (!inventory.contains(id)) {
+    const Ref<ProfileAssistant> assistant = ProfileAssistant::Instance();
+    set_Item(id, assistant ? assistant->InitialCount(id) : 0);
+  }
+  return inventory.at(id);
+}
+
+void CurrentUser::AddItem(ItemID id, int count) { set_Item(id, SaturatedSum(Item(id), count)); }
+
+int CurrentUser::GetIntValue(const std::string& key, const Validity<int>& isValid) {
+  const std::optional<int> value = Read(key, ParseInt, isValid);
+  if (!value) SetIntValue(key, 0);
+  return value.value_or(0);
+}
+
+void CurrentUser::AddIntValue(const std::string& key, int value) {
+  SetIntValue(key, SaturatedSum(GetIntValue(key), value));
+}
+
+std::int64_t CurrentUser::GetLongValue(const std::string& key, const Validity<std::int64_t>& isValid) {
+  const std::optional<std::int64_t> value = Read(key, ParseLong, isValid);
+  if (!value) SetLongValue(key, 0);
+  return value.value_or(0);
+}
+
+void CurrentUser::AddLongValue(const std::string& key, std::int64_t value) {
+  SetLongValue(key, SaturatedSum(GetLongValue(key), value));
+}
+
+void CurrentUser::Discard(const std::string& key) {
+  log::Warning(Format("The profile's value of '{0}' is unusable and counts as missing: {1}", key, Item(key)));
+  set_Item(key, "");
+}
+
+void CurrentUser::Save() const { UserUtils::WriteProfileOnDevice(*this); }
+
+XmlElement CurrentUser::Serialize() const {
+  XmlElement items = Element("inventory");
+  for (const auto& [id, count] : inventory) items.children.push_back(Entry(IdText(id), std::to_string(count)));
+  XmlElement values = Element("myinventory");
+  for (const auto& [key, text] : myInventory) values.children.push_back(Entry(key, text));
+
+  XmlElement user = Element("user");
+  user.SetAttribute("device", hardwareID)
+      .SetAttribute("name", name)
+      .SetAttribute("lastlevelIndex", std::to_string(lastlevelIndex))
+      .SetAttribute("playCount", std::to_string(playCount))
+      .SetAttribute("score", std::to_string(totalKillCount));
+  user.children = {Element("dailyReward"), std::move(items), std::move(values)};
+  return user;
+}
+
+std::unique_ptr<CurrentUser> CurrentUser::Deserialize(const XmlElement& element) {
+  auto user = std::make_unique<CurrentUser>();
+  if (const auto* text = element.FindAttribute("name")) user->name = *text;
+  if (const auto* text = element.FindAttribute("device")) user->hardwareID = *text;
+  if (const auto* text = element.FindAttribute("lastlevelIndex")) user->lastlevelIndex = Required(ParseInt(*text));
+  if (const auto* text = element.FindAttribute("playCount")) user->playCount = Required(ParseInt(*text));
+  if (const auto* text = element.FindAttribute("score")) user->totalKillCount = Required(ParseLong(*text));
+
+  for (const XmlElement& entry : EntriesOf(element.Child("inventory"))) {
+    const auto id = static_cast<ItemID>(Required(ParseInt(entry.Attribute("item"))));
+    user->set_Item(id, Required(ParseInt(entry.Attribute("count"))));
+  }
+  for (const XmlElement& entry : EntriesOf(element.Child("myinventory"))) {
+    user->set_Item(entry.Attribute("item"), entry.Attribute("count"));
+  }
+  return user;
+}
+
+std::string CurrentUser::SerializeJSON() const {
+  Json items = Json::Object();
+  for (const auto& [id, count] : inventory) items.Set(IdText(id), count);
+  Json values = Json::Object();
+  for (const auto& [key, text] : myInventory) values.Set(key, text);
+
+  return Json::Object()
+      .Set("name", name)
+      .Set("device", hardwareID)
+      .Set("lastlevelIndex", lastlevelIndex)
+      .Set("playCount", playCount)
+      .Set("score", totalKillCount)
+      .Set("inventory", std::move(items))
+      .Set("myinventory", std::move(values))
+      .ToString();
+}
+
+std::unique_ptr<CurrentUser> CurrentUser::DeserializeJSON(std::string_view text) try {
+  const Json json = Json::Parse(text);
+  auto user = std::make_unique<CurrentUser>();
+  ReadText(json.Find("name"), user->name);
+  ReadText(json.Find("device"), user->hardwareID);
+  user->lastlevelIndex = Low32Bits(json["lastlevelIndex"]);
+  user->playCount = Low32Bits(json["playCount"]);
+  user->totalKillCount = IntegerOf(json["score"]);
+
+  for (const auto& [key, count] : json["inventory"].members()) {
+    const std::optional<int> id = ParseInt(key);
+    if (!id) return nullptr;
+    user->set_Item(static_cast<ItemID>(*id), Low32Bits(count));
+  }
+  if (const Json* values = json.Find("myinventory")) {
+    for (const auto& [key, value] : values->members()) ReadText(&value, user->myInventory[key]);
+  }
+  return user;
+} catch (const JsonError&) {
+  return nullptr;
+}

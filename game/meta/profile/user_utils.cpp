@@ -1,0 +1,52 @@
+#include "game/meta/profile/user_utils.h"
+
+#include "game/meta/profile/current_user.h"
+#include "platform/data/xml.h"
+#include "platform/system/preferences.h"
+
+namespace UserUtils {
+namespace {
+
+// Returns the key that now holds the text.
+std::string SetAside(const std::string& text) {
+  std::string key(kUnreadableProfileKey);
+  for (int number = 2; preferences::GetString(key, text) != text; ++number) {
+    key = Format("{0}{1}", kUnreadableProfileKey, number);
+  }
+  preferences::SetString(key, text);
+  return key;
+}
+
+}  // namespace
+
+void WriteProfileOnDevice(const CurrentUser& profile) {
+  preferences::SetString(kProfileKey, profile.Serialize().ToString());
+  preferences::Save();
+}
+
+std::unique_ptr<CurrentUser> ReadProfileFromDevice() {
+  if (preferences::Has(kProfileKey)) {
+    const std::string text = preferences::GetString(kProfileKey);
+    try {
+      return CurrentUser::Deserialize(XmlElement::Parse(text));
+    } catch (const XmlError& error) {
+      log::Error(Format("The profile cannot be read ({0}). Starting afresh; its text is kept in the preference '{1}'.",
+                        error.what(), SetAside(text)));
+    }
+  }
+  return std::make_unique<CurrentUser>();
+}
+
+void RemoveProfileFromDevice() { preferences::Delete(kProfileKey); }
+
+std::string GetGameData() { return CurrentUser::Instance()->SerializeJSON(); }
+
+bool SetGameData(std::string_view text) {
+  std::unique_ptr<CurrentUser> profile = CurrentUser::DeserializeJSON(text);
+  if (!profile) return false;
+  CurrentUser::set_Instance(std::move(profile));
+  CurrentUser::Instance()->Save();
+  return true;
+}
+
+}  // namespace UserUtils

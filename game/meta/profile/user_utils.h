@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+class CurrentUser;
+
+// Moves the profile between memory, the device's preferences and the cloud.
+namespace UserUtils {
+
+inline constexpr std::string_view kProfileKey = "currentUser";
+// Keeps the text of a profile that could not be read. Later ones go under this key followed by 2, 3 and so on.
+inline constexpr std::string_view kUnreadableProfileKey = "currentUser.unreadable";
+
+void WriteProfileOnDevice(const CurrentUser& profile);
+// A fresh profile when there is none that can be read.
+std::unique_ptr<CurrentUser> ReadProfileFromDevice();
+void RemoveProfileFromDevice();
+
+std::string GetGameData();
+// Replaces the profile and saves it. False, with nothing changed, for a text that is no profile.
+bool SetGameData(std::string_view text);
+
+}  // namespace UserUtils
