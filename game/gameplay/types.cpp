@@ -1,7 +1,13 @@
 #include "game/types.h"
 
 #include "framework/vocabulary.h"
+#include "game/gameplay/effects/my_collection_effect.h"
+#include "game/gameplay/effects/my_particle_pool_item.h"
+#include "game/gameplay/effects/my_spawn_pool.h"
+#include "game/gameplay/effects/my_ui_text_effect.h"
 #include "game/gameplay/project.h"
+#include "game/gameplay/scenery/my_grid.h"
+#include "game/gameplay/scenery/my_instanciate_template.h"
 #include "platform/content/type_table.h"
 
 void AddGameplayTypes([[maybe_unused]] TypeTable& types) {
@@ -18,4 +24,13 @@ void AddGameplayTypes([[maybe_unused]] TypeTable& types) {
   // The time bar
 
   // Effects
+  types.Add<MySpawnPool>();
+  types.Add<MyNodeEffect>();
+  types.Add<MyCollectionEffect>();
+  types.Add<AnimationEffectPool>();
+  types.Add<MyUITextEffect>();
+  types.Add<MyParticlePoolItem>();
+  types.Add<ParticleEffect>();
+  types.Add<MyGrid>();
+  types.Add<MyInstanciateTemplate>();
 }

@@ -39,5 +39,5 @@ class ParticleEffect : public MyIEffect, public ISounded {
   void Launch() override;
 
  private:
-  float deathTime_ = 0;
+  double deathTime_ = 0;
 };

@@ -56,7 +56,6 @@ class MyGrid : public Component {
 
   void Awake() override { set_enabled(false); }
   void Update() override;
-  void OnFieldChanged() override { set_repositionNow(true); }
 
  protected:
   // `Sorting::Custom` without `onCustomSort`.
