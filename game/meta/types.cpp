@@ -1,6 +1,7 @@
 #include "game/types.h"
 
 #include "framework/vocabulary.h"
+#include "game/meta/labels/dina_label.h"
 #include "game/meta/profile/item_counter.h"
 #include "game/meta/profile/profile_assistant.h"
 #include "platform/content/type_table.h"
@@ -11,6 +12,7 @@ void AddMetaTypes([[maybe_unused]] TypeTable& types) {
   types.Add<ItemCounter>();
 
   // Labels
+  types.Add<DinaLabel>();
 
   // Missions
 
