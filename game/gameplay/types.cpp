@@ -8,6 +8,10 @@
 #include "game/gameplay/project.h"
 #include "game/gameplay/scenery/my_grid.h"
 #include "game/gameplay/scenery/my_instanciate_template.h"
+#include "game/gameplay/targets/additional_part.h"
+#include "game/gameplay/targets/chest_object.h"
+#include "game/gameplay/targets/enemy.h"
+#include "game/gameplay/targets/rotate_obstacle.h"
 #include "platform/content/type_table.h"
 
 void AddGameplayTypes([[maybe_unused]] TypeTable& types) {
@@ -16,6 +20,10 @@ void AddGameplayTypes([[maybe_unused]] TypeTable& types) {
   // Levels, pickups and cameras
 
   // Targets
+  types.Add<AdditionalPart>();
+  types.Add<ChestObject>();
+  types.Add<Enemy>();
+  types.Add<RotateObstacle>();
 
   // The player
 

@@ -26,9 +26,6 @@ class FakeBodyCharacter : public CharacterBase {
 
   void Start() override;
 
- protected:
-  void OnDieAniEnd() override;
-
  private:
   void ShowIntactBody(bool isShown);
   void HideFragments();
