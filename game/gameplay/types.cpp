@@ -6,6 +6,7 @@
 #include "game/gameplay/effects/my_spawn_pool.h"
 #include "game/gameplay/effects/my_ui_text_effect.h"
 #include "game/gameplay/project.h"
+#include "game/gameplay/run/field_status_manager.h"
 #include "game/gameplay/scenery/my_grid.h"
 #include "game/gameplay/scenery/my_instanciate_template.h"
 #include "game/gameplay/targets/additional_part.h"
@@ -30,6 +31,7 @@ void AddGameplayTypes([[maybe_unused]] TypeTable& types) {
   // The run, its modes and its score
 
   // The time bar
+  types.Add<FieldStatusManager>();
 
   // Effects
   types.Add<MySpawnPool>();

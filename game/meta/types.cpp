@@ -4,6 +4,9 @@
 #include "game/meta/labels/dina_label.h"
 #include "game/meta/profile/item_counter.h"
 #include "game/meta/profile/profile_assistant.h"
+#include "game/meta/windows/cur_mode_coin_collector.h"
+#include "game/meta/windows/result_window.h"
+#include "game/meta/windows/resurrection_window.h"
 #include "platform/content/type_table.h"
 
 void AddMetaTypes([[maybe_unused]] TypeTable& types) {
@@ -19,6 +22,9 @@ void AddMetaTypes([[maybe_unused]] TypeTable& types) {
   // Time and vibration
 
   // Windows
+  types.Add<CurModeCoinCollector>();
+  types.Add<ResultWindow>();
+  types.Add<ResurrectionWindow>();
 
   // The title scene
 }
