@@ -5,6 +5,14 @@
 #include "game/gameplay/effects/my_particle_pool_item.h"
 #include "game/gameplay/effects/my_spawn_pool.h"
 #include "game/gameplay/effects/my_ui_text_effect.h"
+#include "game/gameplay/cameras/camera_rigs.h"
+#include "game/gameplay/cameras/game_camera.h"
+#include "game/gameplay/cameras/game_mode_transition_effect.h"
+#include "game/gameplay/level/ground_pool.h"
+#include "game/gameplay/level/place_level.h"
+#include "game/gameplay/pickups/coin_item.h"
+#include "game/gameplay/pickups/field_boos_item.h"
+#include "game/gameplay/pickups/hit_obstacle_trigger.h"
 #include "game/gameplay/project.h"
 #include "game/gameplay/run/field_status_manager.h"
 #include "game/gameplay/scenery/my_grid.h"
@@ -19,6 +27,18 @@ void AddGameplayTypes([[maybe_unused]] TypeTable& types) {
   types.Add<Project>();
 
   // Levels, pickups and cameras
+  types.Add<LevelManager>();
+  types.Add<RotateLevelManager>();
+  types.Add<GroundMoveLevel>();
+  types.Add<GroundPool>();
+  types.Add<ButtonController>();
+  types.Add<CoinItem>();
+  types.Add<FieldBoosItem>();
+  types.Add<HitObstacleTrigger>();
+  types.Add<GameCamera>();
+  types.Add<GameModeTransitionEffect>();
+  types.Add<ChaseCam>();
+  types.Add<FollowTarget>();
 
   // Targets
   types.Add<AdditionalPart>();

@@ -4,6 +4,9 @@
 
 #include "framework/core/launch/on_launch.h"
 #include "framework/ui/pages/ui_assistant.h"
+#include "game/gameplay/level/level_manager.h"
+#include "game/gameplay/run/session_assistant.h"
+#include "platform/base/enums.h"
 
 namespace driver::game {
 
@@ -11,8 +14,14 @@ bool isLaunched() { return Ondrix::Utilities::OnLaunchAttribute::isFinished(); }
 
 std::string page() { return UIAssistant::Instance() ? UIAssistant::Instance()->currentPageName() : ""; }
 bool isBusy() { return UIAssistant::IsBusy(); }
-bool isPlaying() { return false; }
-std::string safeSide() { return ""; }
+bool isPlaying() { return LevelManager::current && LevelManager::current->canStrike(); }
+
+std::string safeSide() {
+  const Ref<LevelManager> level = LevelManager::current;
+  if (!level || !SessionAssistant::Instance()->isPlaying()) return "";
+  using enum ButtonController::ButtonType;
+  return EnumName(level->SafeButton().value_or(level->isCurrentRight ? Right : Left));
+}
 
 Json Profile() { throw std::runtime_error("there is no profile"); }
 void Give(int /*item*/, int /*count*/) { throw std::runtime_error("there is no profile"); }

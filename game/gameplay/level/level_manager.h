@@ -129,8 +129,7 @@ class LevelManager : public Component {
  private:
   Routine IInitalize(Callback<> onFinish);
   void SetInitalBackground();
-  // These three add a target to the queue and give its position.
-  Vector3 SetNextTarget();
+  // These two add a target to the queue and give its position.
   Vector3 SpawnEnemyOrObject();
   Vector3 SpawnTarget(std::vector<ObjectSpawnInfo>& kinds);
   void TakeNextTarget();

@@ -27,8 +27,6 @@ class PlaceLevel : public LevelManager {
   void SetPosFieldObject(FieldObject& target) final;
   void SetPosFieldItem(FieldItem& item, Vector3 position, float offsetX) final;
   bool hasRoad() const final { return false; }
-
-  void PutOnSpawnPlace(Transform& placed) const;
 };
 
 // The places stand around a root that turns.
