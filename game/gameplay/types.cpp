@@ -13,6 +13,13 @@
 #include "game/gameplay/pickups/coin_item.h"
 #include "game/gameplay/pickups/field_boos_item.h"
 #include "game/gameplay/pickups/hit_obstacle_trigger.h"
+#include "game/gameplay/player/character_ani.h"
+#include "game/gameplay/player/character_body_info.h"
+#include "game/gameplay/player/character_manager.h"
+#include "game/gameplay/player/my_player.h"
+#include "game/gameplay/player/player_add_part.h"
+#include "game/gameplay/player/player_body.h"
+#include "game/gameplay/player/player_hand_control.h"
 #include "game/gameplay/project.h"
 #include "game/gameplay/run/field_status_manager.h"
 #include "game/gameplay/scenery/my_grid.h"
@@ -47,6 +54,13 @@ void AddGameplayTypes([[maybe_unused]] TypeTable& types) {
   types.Add<RotateObstacle>();
 
   // The player
+  types.Add<CharacterAni>();
+  types.Add<CharacterBodyInfo>();
+  types.Add<CharacterManager>();
+  types.Add<MyPlayer>();
+  types.Add<PlayerAddPart>();
+  types.Add<PlayerBody>();
+  types.Add<PlayerHandControl>();
 
   // The run, its modes and its score
 

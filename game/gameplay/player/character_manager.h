@@ -106,5 +106,6 @@ class CharacterManager : public SceneAssistant<CharacterManager> {
   void StoreSet() const;
   void StoreDances() const;
   void SumAbilities();
+  Part BodyOf(const CharacterSet& set) const;
   bool IsDance(int index) const { return index >= 0 && index < std::ssize(lDanceClips); }
 };

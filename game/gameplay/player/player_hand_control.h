@@ -20,10 +20,11 @@ class PlayerHandControl : public SceneAssistant<PlayerHandControl>, public Point
   Ref<Canvas> parentCanvas;
 
   Ref<Camera> UICamera;
-  bool isPlaying = false;
   bool hasFinger = false;
   // True for a press, false for a release.
   Event<bool> OnTouchDown;
+
+  bool isPlaying() const { return SessionAssistant::Instance()->isPlaying(); }
 
   // Of this element.
   Vector3 GetScreenPosition() const;
