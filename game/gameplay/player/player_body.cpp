@@ -55,7 +55,7 @@ void PlayerBody::AddPart(Template template_, CharacterPartType pType) {
 Routine PlayerBody::IResurrectionEffect(Callback<> OnFinish) {
   // The death's timer hides the pieces, or has done so already.
   StopAllRoutines();
-  SetAllPartVisible(true);
+  bodyTrans->object().SetActive(true);
   FreezePieces();
 
   Tween last;
