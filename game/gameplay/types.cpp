@@ -1,15 +1,16 @@
 #include "game/types.h"
 
 #include "framework/vocabulary.h"
+#include "game/gameplay/cameras/camera_rigs.h"
+#include "game/gameplay/cameras/game_camera.h"
+#include "game/gameplay/cameras/game_mode_transition_effect.h"
 #include "game/gameplay/effects/my_collection_effect.h"
 #include "game/gameplay/effects/my_particle_pool_item.h"
 #include "game/gameplay/effects/my_spawn_pool.h"
 #include "game/gameplay/effects/my_ui_text_effect.h"
-#include "game/gameplay/cameras/camera_rigs.h"
-#include "game/gameplay/cameras/game_camera.h"
-#include "game/gameplay/cameras/game_mode_transition_effect.h"
 #include "game/gameplay/level/ground_pool.h"
 #include "game/gameplay/level/place_level.h"
+#include "game/gameplay/modes/level_assistant.h"
 #include "game/gameplay/pickups/coin_item.h"
 #include "game/gameplay/pickups/field_boos_item.h"
 #include "game/gameplay/pickups/hit_obstacle_trigger.h"
@@ -22,6 +23,11 @@
 #include "game/gameplay/player/player_hand_control.h"
 #include "game/gameplay/project.h"
 #include "game/gameplay/run/field_status_manager.h"
+#include "game/gameplay/run/field_target_follow_ui.h"
+#include "game/gameplay/run/my_coin_reward_maker.h"
+#include "game/gameplay/run/my_game_assitant.h"
+#include "game/gameplay/run/score_manager.h"
+#include "game/gameplay/run/session_assistant.h"
 #include "game/gameplay/scenery/my_grid.h"
 #include "game/gameplay/scenery/my_instanciate_template.h"
 #include "game/gameplay/targets/additional_part.h"
@@ -63,6 +69,12 @@ void AddGameplayTypes([[maybe_unused]] TypeTable& types) {
   types.Add<PlayerHandControl>();
 
   // The run, its modes and its score
+  types.Add<SessionAssistant>();
+  types.Add<LevelAssistant>();
+  types.Add<ScoreManager>();
+  types.Add<MyGameAssitant>();
+  types.Add<FieldTargetFollowUI>();
+  types.Add<MyCoinRewardMaker>();
 
   // The time bar
   types.Add<FieldStatusManager>();

@@ -77,6 +77,7 @@ class LevelAssistant : public SceneAssistant<LevelAssistant> {
   Routine IStart();
   Routine IReplaceLevel();
   const ModeInfo& InfoOf(LevelType mode) const;
+  void Open(LevelType mode);
 
   void CheckModeEnvir();
   void ShowMonster(Template monster);

@@ -43,6 +43,7 @@ class SessionAssistant : public SceneAssistant<SessionAssistant> {
  private:
   Routine IStartSession();
   Routine ITestStartSession();
+  Routine IEnterField();
   void BeginPlaying();
   Routine IGameOver();
   Routine IEndLevel();
