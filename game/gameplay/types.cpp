@@ -4,6 +4,7 @@
 #include "game/gameplay/cameras/camera_rigs.h"
 #include "game/gameplay/cameras/game_camera.h"
 #include "game/gameplay/cameras/game_mode_transition_effect.h"
+#include "game/gameplay/effects/coin_collect_animation.h"
 #include "game/gameplay/effects/my_collection_effect.h"
 #include "game/gameplay/effects/my_particle_pool_item.h"
 #include "game/gameplay/effects/my_spawn_pool.h"
@@ -87,6 +88,7 @@ void AddGameplayTypes([[maybe_unused]] TypeTable& types) {
   types.Add<MyUITextEffect>();
   types.Add<MyParticlePoolItem>();
   types.Add<ParticleEffect>();
+  types.Add<CoinCollectAnimation>();
   types.Add<MyGrid>();
   types.Add<MyInstanciateTemplate>();
 }

@@ -4,6 +4,7 @@
 #include "game/meta/labels/dina_label.h"
 #include "game/meta/profile/item_counter.h"
 #include "game/meta/profile/profile_assistant.h"
+#include "game/meta/time/time_unknown_notice.h"
 #include "game/meta/windows/cur_mode_coin_collector.h"
 #include "game/meta/windows/result_window.h"
 #include "game/meta/windows/resurrection_window.h"
@@ -20,6 +21,7 @@ void AddMetaTypes([[maybe_unused]] TypeTable& types) {
   // Missions
 
   // Time and vibration
+  types.Add<TimeUnknownNotice>();
 
   // Windows
   types.Add<CurModeCoinCollector>();
