@@ -7,6 +7,7 @@
 
 #include "framework/core/launch/on_launch.h"
 #include "framework/devtools/debug_panel.h"
+#include "framework/dormant/game_core/content.h"
 #include "framework/types.h"
 #include "game/types.h"
 #include "platform/content/type_table.h"
@@ -47,6 +48,7 @@ std::unique_ptr<Engine> StartGame(const Options& options) {
   auto engine = std::make_unique<Engine>(engineOptions);
   Ondrix::Utilities::OnLaunchAttribute::BindStartupHooks();
   engine->LoadFirstScene(settings::Get("firstScene"));
+  Ondrix::GameCore::Content::StartRuntime();
   // Asking for the panel makes it, in a development build.
   Ondrix::DebugTools::DebugPanel::Instance();
   return engine;

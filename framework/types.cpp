@@ -6,6 +6,8 @@
 #include "framework/devtools/fps_monitor.h"
 #include "framework/devtools/profiler.h"
 #include "framework/devtools/quick_command.h"
+#include "framework/dormant/game_core/content.h"
+#include "framework/dormant/game_core/sds_mask.h"
 #include "framework/runtime/behaviour.h"
 #include "framework/runtime/contact_events.h"
 #include "framework/runtime/content/contexted_behaviour.h"
@@ -87,6 +89,9 @@ void AddFrameworkTypes(TypeTable& types) {
 
   // Developer tools
   types.Add<DebugTools::DebugPanel>().Add<Profiling::Profiler>().Add<DowngradeShader>();
+
+  // The older content manager
+  types.Add<GameCore::Content>().Add<GameCore::SDSMask>();
 
   // Launch methods. Those of equal order run in this order.
   const auto onMainThread = [&](const char* name, auto method, int order) {

@@ -9,6 +9,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/plugins/ad_screen.h"
 #include "platform/render/camera.h"
 #include "platform/render/environment.h"
 #include "platform/render/mesh_renderer.h"
@@ -58,6 +59,9 @@ void AddPlatformTypes(TypeTable& types) {
 
   // Audio
   types.Add<AudioSource>().Add<AudioListener>();
+
+  // Screens of the plug-ins
+  types.Add<AdScreen>();
 }
 
 }  // namespace platform

@@ -8,6 +8,10 @@
 #include "game/meta/windows/cur_mode_coin_collector.h"
 #include "game/meta/windows/result_window.h"
 #include "game/meta/windows/resurrection_window.h"
+#include "game/meta/title/my_terms_of_use.h"
+#include "game/meta/title/my_title_scene.h"
+#include "game/meta/title/privacy_open_button.h"
+#include "game/meta/title/update_qestion.h"
 #include "platform/content/type_table.h"
 
 void AddMetaTypes([[maybe_unused]] TypeTable& types) {
@@ -29,4 +33,8 @@ void AddMetaTypes([[maybe_unused]] TypeTable& types) {
   types.Add<ResurrectionWindow>();
 
   // The title scene
+  types.Add<MyTitleScene>();
+  types.Add<MyTermsOfUse>();
+  types.Add<UpdateQestion>();
+  types.Add<PrivacyOpenButton>();
 }

@@ -48,9 +48,15 @@ struct Frame {
 
 Queue queue;
 Frame frame;
+std::vector<Ref<Object>> keyTakers;
 
 Switch& SwitchOf(Key key) { return frame.keys[static_cast<std::size_t>(key)]; }
 Switch& SwitchOf(MouseButton button) { return frame.buttons[static_cast<std::size_t>(button)]; }
+
+Switch VisibleSwitchOf(Key key) {
+  std::erase_if(keyTakers, [](Ref<Object> taker) { return !taker; });
+  return keyTakers.empty() ? SwitchOf(key) : Switch();
+}
 
 bool HasEnded(const Touch& touch) { return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled; }
 
@@ -119,10 +125,11 @@ void AgeTouches() {
 
 std::span<const InputEvent> events() { return frame.events; }
 
-bool IsDown(Key key) { return SwitchOf(key).isDown; }
-bool IsHeld(Key key) { return SwitchOf(key).isHeld; }
-bool IsUp(Key key) { return SwitchOf(key).isUp; }
+bool IsDown(Key key) { return VisibleSwitchOf(key).isDown; }
+bool IsHeld(Key key) { return VisibleSwitchOf(key).isHeld; }
+bool IsUp(Key key) { return VisibleSwitchOf(key).isUp; }
 const std::string& typedText() { return frame.typedText; }
+void WithholdKeys(Ref<Object> taker) { keyTakers.push_back(taker); }
 
 bool IsDown(MouseButton button) { return SwitchOf(button).isDown; }
 bool IsHeld(MouseButton button) { return SwitchOf(button).isHeld; }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/base/math.h"
+#include "platform/base/ref.h"
 #include "platform/input/key.h"
 
 namespace platform {
@@ -48,6 +49,8 @@ bool IsDown(Key key);
 bool IsHeld(Key key);
 bool IsUp(Key key);
 const std::string& typedText();
+// While `taker` exists, no key counts as down, held or up. `events` still has them, for the UI in front.
+void WithholdKeys(Ref<Object> taker);
 
 bool IsDown(MouseButton button);
 bool IsHeld(MouseButton button);

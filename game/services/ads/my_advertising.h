@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "framework/core/scene_assistant.h"
 
 namespace platform::ads {
@@ -45,7 +43,19 @@ class MyAdvertising : public SceneAssistant<MyAdvertising> {
   void Start() override;
 
  private:
-  ads::Client* googleAds_ = nullptr;  // lives as long as the process
+  using Loader = void (MyAdvertising::*)(Callback<bool>);
+
+  Routine Connect();
+  void AddDeveloperButtons();
+  // Calls `retry` a second after a failure.
+  void Load(ads::Ad& ad, Loader retry, Callback<bool> onFinish);
+  Routine Retry(Loader load);
+  bool MayInterrupt() const;
+  void RestartInterval();
+  Routine CheckTime();
+
+  ads::Client* googleAds_ = nullptr;  // null until the delay is over
   bool isCurrentNoAd_ = false;
+  bool canShowAd_ = true;
   RoutineHandle cCheckTime_;
 };
