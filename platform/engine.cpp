@@ -18,6 +18,7 @@
 #include "platform/scene/time.h"
 #include "platform/system/application.h"
 #include "platform/system/date.h"
+#include "platform/system/notifications.h"
 #include "platform/system/preferences.h"
 #include "platform/system/random.h"
 #include "platform/system/replies.h"
@@ -49,6 +50,7 @@ Engine::~Engine() {
   // Again, for what components stored as they were destroyed.
   preferences::Save();
   tween::Shutdown();
+  notifications::CancelAll();
 
   physics::Shutdown();
 
@@ -77,6 +79,7 @@ void Engine::RunFrame(float realSeconds) {
 
   web::Update();
   replies::Deliver();
+  notifications::DeliverDue();
 
   Lifecycle::RunStarts();
 

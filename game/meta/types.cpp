@@ -2,9 +2,20 @@
 
 #include "framework/vocabulary.h"
 #include "game/meta/labels/dina_label.h"
+#include "game/meta/labels/language_selector.h"
+#include "game/meta/missions/cur_mission_display.h"
+#include "game/meta/missions/mission_manager.h"
+#include "game/meta/missions/monster_kill_lbl.h"
+#include "game/meta/missions/monster_kill_statics_window.h"
+#include "game/meta/missions/statistics_rows.h"
+#include "game/meta/profile/auto_hide.h"
+#include "game/meta/profile/exchange_item.h"
 #include "game/meta/profile/item_counter.h"
 #include "game/meta/profile/profile_assistant.h"
+#include "game/meta/time/notifications.h"
 #include "game/meta/time/time_unknown_notice.h"
+#include "game/meta/time/true_time.h"
+#include "game/meta/vibration.h"
 #include "game/meta/windows/cur_mode_coin_collector.h"
 #include "game/meta/windows/result_window.h"
 #include "game/meta/windows/resurrection_window.h"
@@ -18,13 +29,26 @@ void AddMetaTypes([[maybe_unused]] TypeTable& types) {
   // The profile
   types.Add<ProfileAssistant>();
   types.Add<ItemCounter>();
+  types.Add<ExchangeItem>();
+  types.Add<AutoHide>();
 
   // Labels
+  types.Add<LanguageSelector>();
   types.Add<DinaLabel>();
 
   // Missions
+  types.Add<MissionManager>();
+  types.Add<CurMissionDisplay>();
+  types.Add<MonsterKillStaticsWindow>();
+  types.Add<ModeRunningTotalStaticItem>();
+  types.Add<MonsterKillStaticsWindowItem>();
+  types.Add<MonsterKillLbl>();
 
   // Time and vibration
+  types.Add<TrueTime>();
+  types.Add<Notifications>();
+  types.Add<Vibration>();
+  types.Add<VibrationSetToggle>();
   types.Add<TimeUnknownNotice>();
 
   // Windows

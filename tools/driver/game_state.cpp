@@ -6,9 +6,19 @@
 #include "framework/ui/pages/ui_assistant.h"
 #include "game/gameplay/level/level_manager.h"
 #include "game/gameplay/run/session_assistant.h"
+#include "game/meta/profile/current_user.h"
+#include "game/meta/profile/item_counter.h"
 #include "platform/base/enums.h"
 
 namespace driver::game {
+namespace {
+
+Ref<CurrentUser> RequireProfile() {
+  if (!CurrentUser::Instance()) throw std::runtime_error("there is no profile");
+  return CurrentUser::Instance();
+}
+
+}  // namespace
 
 bool isLaunched() { return Ondrix::Utilities::OnLaunchAttribute::isFinished(); }
 
@@ -23,7 +33,11 @@ std::string safeSide() {
   return EnumName(level->SafeButton().value_or(level->isCurrentRight ? Right : Left));
 }
 
-Json Profile() { throw std::runtime_error("there is no profile"); }
-void Give(int /*item*/, int /*count*/) { throw std::runtime_error("there is no profile"); }
+Json Profile() { return Json::parse(RequireProfile()->SerializeJSON()); }
+
+void Give(int item, int count) {
+  RequireProfile()->AddItem(static_cast<ItemID>(item), count);
+  ItemCounter::RefreshAll();
+}
 
 }  // namespace driver::game

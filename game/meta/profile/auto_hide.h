@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/vocabulary.h"
+
+// A hint that shows for a while when it is enabled, and only so often in the life of a profile.
+class AutoHide : public Component {
+ public:
+  static void Describe(Type<AutoHide>& type);
+
+  std::vector<Ref<SceneObject>> targets;
+  // Seconds of scaled time.
+  float delayTine = 0;
+  // Where the profile counts the showings.
+  std::string saveKey;
+  int MaxShowCount = 1;
+
+  int showCount() const;
+  bool canActive() const { return showCount() < MaxShowCount; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  Routine ShowForAWhile();
+  void SetTargetsActive(bool isActive);
+};
