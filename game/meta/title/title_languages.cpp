@@ -3,13 +3,8 @@
 #include <algorithm>
 
 #include "platform/base/enums.h"
-#include "platform/content/type.h"
 #include "platform/system/application.h"
 #include "platform/system/settings.h"
-
-void LocalizationInfo::Describe(Type<LocalizationInfo>& type) {
-  type.Field("lang", &LocalizationInfo::lang).Field("content", &LocalizationInfo::content);
-}
 
 namespace title_languages {
 namespace {

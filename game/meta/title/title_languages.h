@@ -3,17 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/vocabulary.h"
-#include "platform/system/language.h"
+#include "framework/ui/localization/localization_assistant.h"
 
 // The title scene comes before the language tables, so it follows the system's language and has texts of its own.
-struct LocalizationInfo {
-  static void Describe(Type<LocalizationInfo>& type);
-
-  SystemLanguage lang = SystemLanguage::English;
-  std::string content;
-};
-
 namespace title_languages {
 
 // In English for a language that the title scene does not speak. Throws `ContentError` when the entry is missing.
