@@ -59,8 +59,9 @@ std::vector<std::string> Drawn(FieldObject& target) {
 
 // How far a box reaches to one side, -1 or 1.
 float Reach(const Collider& box, float side) {
-  const Vector3 direction = glm::inverse(box.transform().rotation()) * Vector3(side, 0, 0);
-  return side * box.transform().position().x + glm::dot(glm::abs(direction), box.geometry().halfSize);
+  const Transform& pose = box.transform();
+  const Vector3 axesAlongX(pose.right().x, pose.up().x, pose.forward().x);
+  return side * pose.position().x + glm::dot(glm::abs(axesAlongX), box.geometry().halfSize);
 }
 
 TEST_F(TargetsTest, EachPieceOfArmourTakesAStrikeAndOnlyTheKillCounts) {
