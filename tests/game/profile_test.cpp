@@ -1,0 +1,212 @@
+#include <climits>
+
+#include "framework/ui/localization/localization_assistant.h"
+#include "framework/ui/pages/ui_assistant.h"
+#include "game/gameplay/modes/level_type.h"
+#include "game/meta/labels/language_selector.h"
+#include "game/meta/profile/current_user.h"
+#include "game/meta/profile/item_counter.h"
+#include "game/meta/profile/user_utils.h"
+#include "game/meta/vibration.h"
+#include "platform/data/strings.h"
+#include "platform/system/journal.h"
+#include "platform/system/preferences.h"
+#include "platform/text/text.h"
+#include "platform/ui/widgets/toggle.h"
+#include "tests/game/game_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr const char* kCloudText =
+    R"({"name":"<\"\u00e9&>","device":"abc","lastlevelIndex":1,"playCount":2,"score":5000000000,)"
+    R"("inventory":{"200":-3,"0":10,"777":4},"myinventory":{"curMode":"0","lines":" a\n\tb ","empty":""}})";
+
+class ProfileTest : public test::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    Spawn("ProfileAssistant: {firstStartInventory: [{type: coinA, initialCount: 100}]}");
+  }
+
+  static CurrentUser& user() { return *CurrentUser::Instance(); }
+  static int SavedCount(ItemID id) {
+    preferences::Load();
+    const auto saved = UserUtils::ReadProfileFromDevice();
+    return saved->inventory.contains(id) ? saved->inventory.at(id) : -1;
+  }
+};
+
+TEST_F(ProfileTest, ReadingWhatIsMissingStoresItsDefault) {
+  EXPECT_EQ(user().Item(ItemID::coinA), 100);
+  EXPECT_EQ(user().Item(ItemID::Diamond), 0);
+  EXPECT_EQ(user().GetIntValue("number"), 0);
+  EXPECT_EQ(user().Item("text"), "");
+  user().AddLongValue("sum", 5);
+  user().AddLongValue("sum", 7);
+  EXPECT_THAT(UserUtils::GetGameData(),
+              HasSubstr(R"("inventory":{"0":100,"200":0},"myinventory":{"number":"0","text":"","sum":"12"})"));
+
+  user().AddItem(ItemID::coinA, INT_MAX);
+  EXPECT_EQ(user().Item(ItemID::coinA), INT_MAX);
+}
+
+TEST_F(ProfileTest, SurvivesTheWayFromTheCloudToTheDeviceAndBack) {
+  ASSERT_TRUE(UserUtils::SetGameData(kCloudText));
+  preferences::Load();
+  EXPECT_THAT(preferences::GetString("currentUser"), HasSubstr(R"(<item item="777" count="4")"));
+  EXPECT_EQ(UserUtils::ReadProfileFromDevice()->SerializeJSON(), kCloudText);
+}
+
+TEST_F(ProfileTest, ACloudTextThatIsNoProfileChangesNothing) {
+  const std::string before = UserUtils::GetGameData();
+  const std::pair<const char*, const char*> damages[] = {
+      {kCloudText, "[]"},          {"}}", "}"},       {"5000000000", "12.5"},
+      {"\"inventory", "\"other"},  {"777", "sword"},  {R"("curMode":"0")", R"("curMode":0)"},
+  };
+  for (const auto& [from, to] : damages) {
+    EXPECT_FALSE(UserUtils::SetGameData(strings::Replace(kCloudText, from, to))) << to;
+    EXPECT_EQ(UserUtils::GetGameData(), before);
+  }
+  EXPECT_FALSE(preferences::Has("currentUser"));
+
+  ASSERT_TRUE(UserUtils::SetGameData(strings::Replace(kCloudText, ":10,", ":4294967297,")));
+  EXPECT_EQ(user().Item(ItemID::coinA), 1);
+}
+
+TEST_F(ProfileTest, EveryUnreadableProfileIsKeptAndLogged) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<user", "currentUser.unreadable"},
+      {R"(<user><inventory><item item="0" count="7"/></inventory></user>)", "currentUser.unreadable2"},
+      {R"(<user playCount="x"><inventory/><myinventory/></user>)", "currentUser.unreadable3"},
+  };
+  for (const auto& [text, keptUnder] : cases) {
+    preferences::SetString("currentUser", text);
+    ExpectLoggedErrors(1);
+    const auto fresh = UserUtils::ReadProfileFromDevice();
+    EXPECT_THAT(fresh->inventory, IsEmpty());
+    fresh->Save();
+  }
+  preferences::Load();
+  for (const auto& [text, keptUnder] : cases) EXPECT_EQ(preferences::GetString(keptUnder), text);
+}
+
+TEST_F(ProfileTest, AnUnusableValueCountsAsMissingAndIsLoggedOnce) {
+  using Modes = std::vector<LevelType>;
+  using Totals = OrderedMap<LevelType, std::int64_t>;
+  static int warnings = 0;
+  log::AddListener([](const log::Message& message) { warnings += message.level == log::Level::Warning; });
+
+  CurrentUser::SaveDataObject("modes", Modes{LevelType::Straight, LevelType::Tower});
+  CurrentUser::SaveDataObject("totals", Totals{{LevelType::ZigZag, 5'000'000'000}});
+  EXPECT_EQ(user().Item("modes"), "[0,3]");
+  EXPECT_EQ(user().Item("totals"), R"({"ZigZag":5000000000})");
+  EXPECT_EQ(CurrentUser::GetDataObject<Totals>("totals")->at(LevelType::ZigZag), 5'000'000'000);
+
+  for (const char* text : {"[0,", "[0,7]", "{}", "[0.5]"}) {
+    user().set_Item("modes", text);
+    EXPECT_FALSE(CurrentUser::GetDataObject<Modes>("modes")) << text;
+    EXPECT_FALSE(CurrentUser::GetDataObject<Modes>("modes"));
+  }
+  for (const char* text : {"x", "5000000000", "-1"}) {
+    user().set_Item("number", text);
+    EXPECT_EQ(user().GetIntValue("number", [](int value) { return value >= 0; }), 0) << text;
+    EXPECT_EQ(user().Item("number"), "0");
+  }
+  Step();
+  EXPECT_EQ(warnings, 7);
+}
+
+TEST_F(ProfileTest, ReachesTheDeviceOnTaggedPagesAndAtQuit) {
+  Spawn("UIAssistant: {pages: [{name: Plain}, {name: Safe, tags: [save]}]}");
+  Step();
+  user().set_Item(ItemID::coinB, 1);
+  UIAssistant::Instance()->ShowPage("Plain");
+  EXPECT_EQ(SavedCount(ItemID::coinB), -1);
+  UIAssistant::Instance()->ShowPage("Safe");
+  EXPECT_EQ(SavedCount(ItemID::coinB), 1);
+
+  user().set_Item(ItemID::coinB, 2);
+  engine->Quit();
+  EXPECT_EQ(SavedCount(ItemID::coinB), 2);
+}
+
+TEST_F(ProfileTest, AnExchangeNeedsItsWholeCostAndAStillScreen) {
+  Spawn("MyGameAssitant: {}");
+  const auto counter = Spawn("{Text: {}, ItemCounter: {itemID: Diamond}}")->GetComponent<Text>();
+  const auto button = Spawn(R"(
+Button: {}
+Image: {}
+ExchangeItem: {costItem: coinA, costCount: 100, rewardItem: Diamond, rewardCount: 1234,
+               costCountLbl: Label, rewardCountLbl: Label, costIcon: ., rewardIcon: ., buyBtn: .}
+children: [{name: Label, Text: {}}]
+)")->GetComponent<Button>();
+  Step();
+
+  UIAssistant::ProtectPreviousPage = true;
+  button->Click();
+  EXPECT_EQ(counter->text(), "0");
+
+  UIAssistant::ProtectPreviousPage = false;
+  button->Click();
+  button->Click();
+  EXPECT_EQ(counter->text(), "1.234k");
+  EXPECT_EQ(SavedCount(ItemID::Diamond), 1234);
+  EXPECT_EQ(user().Item(ItemID::coinA), 0);
+}
+
+TEST_F(ProfileTest, AHintShowsOnlySoOften) {
+  const auto hint = Spawn(R"(
+AutoHide: {targets: [Hand], delayTine: 1, saveKey: hint, MaxShowCount: 2}
+children: [{name: Hand, active: false}]
+)");
+  const Ref<SceneObject> hand = hint->transform().children()[0]->object();
+  const auto reopen = [&] {
+    hint->SetActive(false);
+    hint->SetActive(true);
+    return hand->activeSelf();
+  };
+  EXPECT_TRUE(hand->activeSelf());
+  StepSeconds(1.1f);
+  EXPECT_FALSE(hand->activeSelf());
+  EXPECT_TRUE(reopen());
+  EXPECT_FALSE(reopen());
+  EXPECT_EQ(user().Item("hint"), "2");
+}
+
+TEST_F(ProfileTest, TheLanguageSelectorWrapsBothWays) {
+  Spawn("LocalizationAssistant: {languages: [English, German, French], default_language: English}");
+  const auto selector = Spawn(R"(
+LanguageSelector: {next: Next, previous: Previous}
+children: [{name: Next, Button: {}}, {name: Previous, Button: {}}]
+)")->GetComponent<LanguageSelector>();
+  std::vector<SystemLanguage> seen;
+  ItemCounter::refresh.Add(&*selector, [&] { seen.push_back(LocalizationAssistant::Instance()->current_language); });
+
+  for (const auto& button : {selector->previous, selector->next, selector->next}) button->Click();
+  EXPECT_THAT(seen, ElementsAre(SystemLanguage::French, SystemLanguage::English, SystemLanguage::German));
+}
+
+TEST_F(ProfileTest, VibrationSendsAFramesLongestRequestWhileItIsOn) {
+  const auto toggle = Spawn("{Vibration: {}, Toggle: {}, VibrationSetToggle: {toggle: .}}")->GetComponent<Toggle>();
+  const auto sent = [&] {
+    Step(2);
+    return journal::Take();
+  };
+  EXPECT_THAT(sent(), IsEmpty());
+  for (const int length : {30, 200, 100}) Vibration::Vibrate(length);
+  EXPECT_THAT(sent(), ElementsAre("vibrate:200"));
+
+  user().set_Item("isCanVibration", "1");
+  ItemCounter::RefreshAll();
+  EXPECT_FALSE(toggle->isOn());
+  Vibration::Vibrate(200);
+  toggle->set_isOn(true);
+  EXPECT_THAT(sent(), ElementsAre("vibrate:50"));
+  EXPECT_EQ(user().Item("isCanVibration"), "");
+}
+
+}  // namespace
