@@ -64,8 +64,8 @@ TEST_F(ProfileTest, SurvivesTheWayFromTheCloudToTheDeviceAndBack) {
 TEST_F(ProfileTest, ACloudTextThatIsNoProfileChangesNothing) {
   const std::string before = UserUtils::GetGameData();
   const std::pair<const char*, const char*> damages[] = {
-      {kCloudText, "[]"},          {"}}", "}"},       {"5000000000", "12.5"},
-      {"\"inventory", "\"other"},  {"777", "sword"},  {R"("curMode":"0")", R"("curMode":0)"},
+      {kCloudText, "[]"},         {"}}", "}"},      {"5000000000", "12.5"},
+      {"\"inventory", "\"other"}, {"777", "sword"}, {R"("curMode":"0")", R"("curMode":0)"},
   };
   for (const auto& [from, to] : damages) {
     EXPECT_FALSE(UserUtils::SetGameData(strings::Replace(kCloudText, from, to))) << to;
@@ -143,7 +143,8 @@ Image: {}
 ExchangeItem: {costItem: coinA, costCount: 100, rewardItem: Diamond, rewardCount: 1234,
                costCountLbl: Label, rewardCountLbl: Label, costIcon: ., rewardIcon: ., buyBtn: .}
 children: [{name: Label, Text: {}}]
-)")->GetComponent<Button>();
+)")
+                          ->GetComponent<Button>();
   Step();
 
   UIAssistant::ProtectPreviousPage = true;
@@ -182,7 +183,8 @@ TEST_F(ProfileTest, TheLanguageSelectorWrapsBothWays) {
   const auto selector = Spawn(R"(
 LanguageSelector: {next: Next, previous: Previous}
 children: [{name: Next, Button: {}}, {name: Previous, Button: {}}]
-)")->GetComponent<LanguageSelector>();
+)")
+                            ->GetComponent<LanguageSelector>();
   std::vector<SystemLanguage> seen;
   ItemCounter::refresh.Add(&*selector, [&] { seen.push_back(LocalizationAssistant::Instance()->current_language); });
 

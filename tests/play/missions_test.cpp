@@ -75,9 +75,9 @@ TEST_F(MissionsPlayTest, ARowShowsWhatHappenedSinceItWasLastOpen) {
   GoBack();
   CurrentUser::Instance()->SetLongValue("MCount_Box", 50);
   OpenStatistics();
-  Do("drag 270 150 270 800");
-  StepSeconds(2);
-  Tap("MonsterKillStaticsWindowItem.getBtn");
+  EXPECT_EQ(Get("MonsterKillStaticsWindowItem.curKillCount.text"), "50");
+  EXPECT_EQ(Get("MonsterKillStaticsWindowItem.getBtn.interactable"), true);
+  scene::FindComponent<MonsterKillStaticsWindowItem>()->getBtn->Click();
   EXPECT_EQ(Count(kDiamond), 1);
 }
 
