@@ -18,6 +18,12 @@ constexpr int kDiamond = static_cast<int>(ItemID::Diamond);
 // The first row's: the running total of Straight.
 constexpr const char* kClaim = "ModeRunningTotalStaticItem.getBtn";
 
+// What a process that was killed now would find.
+std::unique_ptr<CurrentUser> SavedProfile() {
+  preferences::Load();
+  return UserUtils::ReadProfileFromDevice();
+}
+
 class MissionsPlayTest : public test::GamePlayTest {
  protected:
   // With 7 of an item that the game does not know.
@@ -54,8 +60,7 @@ TEST_F(MissionsPlayTest, AReachedTargetPaysOnceAndIsSavedWithItsReward) {
   Tap(kClaim);
   EXPECT_THAT(Events(), Contains("sound:Coins"));
   EXPECT_THAT(Texts(), IsSupersetOf({"300", "1000"}));
-  preferences::Load();
-  const auto saved = UserUtils::ReadProfileFromDevice();
+  const auto saved = SavedProfile();
   EXPECT_EQ(saved->Item(ItemID::Diamond), 2);
   EXPECT_EQ(saved->Item("RunningTotalMissionData"), "[1,0,0,0,0,0,0]");
 
@@ -97,7 +102,7 @@ TEST_F(MissionsPlayTest, DamagedProgressCountsAsMissingAndTheRestStands) {
   EXPECT_EQ(Get(std::string(kClaim) + ".interactable"), false);
 }
 
-TEST_F(MissionsPlayTest, TheRunDisplayCompletesAtTheTargetWhichPaysTheModesCoin) {
+TEST_F(MissionsPlayTest, ARunsTargetIsFollowedAndThenSavedWithItsCoins) {
   LaunchWithValues({});
   EXPECT_EQ(Get("MissionManager.lMissions.5.lTarget.0.rewardType"), "coinB");
   StartRun();
@@ -109,6 +114,15 @@ TEST_F(MissionsPlayTest, TheRunDisplayCompletesAtTheTargetWhichPaysTheModesCoin)
   }
   EXPECT_EQ(Get("CurMissionDisplay.isComplete"), true);
   EXPECT_EQ(Get("CurMissionDisplay.bar.value"), 1);
+
+  RunOutOfTime();
+  if (page() == "Resurrection") Tap("ResurrectionWindow.cancelBtn");
+  AwaitPage("ResultWindow");
+  StepSeconds(0.5f);
+  Tap("ResultWindow.missionRewardBtn");
+  const auto saved = SavedProfile();
+  EXPECT_EQ(saved->Item(ItemID::coinA), 20);
+  EXPECT_EQ(saved->Item("ModeMissionData"), "[1,0,0,0,0,0,0]");
 }
 
 }  // namespace
