@@ -77,12 +77,13 @@ void ResultWindow::Start() {
   curScoreLbl->set_text(ToText(scores->TotalKill));
   const bool isRecord = scores->GetCurModeBestScore() < scores->TotalKill;
   newRecord->SetActive(isRecord);
+  if (isRecord) SpawnFirework();
 
   const bool isReached = ShowMission(scores->TotalKill);
+  if (isReached) SpawnFirework();
   ShowCoins();
   mMission_ = DrawMultiplier(multiplyLbl, maxMMission);
   mCoin_ = DrawMultiplier(multiplyLbl2, maxMCoin);
-  if (isReached || isRecord) SpawnFirework();
 
   // Collecting leaves the window, so the coins wait for the claim.
   missionRewardBtnGroup->SetActive(isReached);
