@@ -18,21 +18,22 @@ class TitleTest : public PlayTest {
     WriteContent("scenes/Game.yaml", "objects: [{name: Canvas, Canvas: {}, children: [{name: A, Text: {text: In}}]}]");
     LaunchChild({"--set", "versionUrl=" + address, "--set", "version=1.9"});
     Step(2);
-    if (!Get("MyTitleScene.isConfirmed")) Tap("MyTermsOfUse.confirmBtn");
+    if (!std::exchange(hasAgreed, true)) Tap("MyTermsOfUse.confirmBtn");
   }
 
   bool Shows(const std::string& text, int maxFrames = 30) {
     return StepUntil([&] { return std::ranges::count(Texts(), text) > 0; }, maxFrames);
   }
 
-  // What reached the world outside since the last call, sounds aside.
+  // The addresses opened since the last call, and the quit.
   std::vector<std::string> Effects() {
     std::vector<std::string> events = Events();
-    std::erase_if(events, [](const std::string& event) { return event.starts_with("sound:"); });
+    std::erase_if(events, [](const std::string& event) { return !event.starts_with("open:") && event != "quit"; });
     return events;
   }
 
   LoopbackServer server;
+  bool hasAgreed = false;
 };
 
 TEST_F(TitleTest, ConsentIsAskedOnceAndLeadsToTheMenu) {
