@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "platform/input/input.h"
+#include "platform/scene/time.h"
 #include "tests/play/game_play_test.h"
 
 namespace {
@@ -62,6 +63,23 @@ TEST_F(StrikePlayTest, StrikingAMonsterFromTheFrontEndsTheRun) {
   ASSERT_TRUE(StepUntil([&] { return Get("LevelManager.isGameModeTransition") == false; }));
   EXPECT_EQ(Get("GameCamera.cam.enabled"), false);
   EXPECT_EQ(Get("GameModeTransitionEffect.effectCam.fieldOfView"), Get("GameModeTransitionEffect.endCamFOV"));
+}
+
+TEST_F(StrikePlayTest, AResurrectionFellsTheKillerAndGrantsBothBoosts) {
+  Set("Project.isSkipAds", true);
+  PlayUntil([&] { return line() > 50 && target("isDirectionType").get<bool>(); });
+  const int lastLine = line();
+  Tap(wrongButton());
+  AwaitPage("Resurrection");
+  Tap("ResurrectionWindow.okBtn");
+  ASSERT_TRUE(StepUntil([&] { return isPlaying(); }));
+
+  EXPECT_EQ(line(), lastLine + 1);
+  EXPECT_EQ(Get("MyPlayer.isPowerUp"), true);
+  EXPECT_EQ(Get("MyPlayer.isShield"), true);
+  EXPECT_EQ(Get("GameCamera.cam.enabled"), true);
+  EXPECT_EQ(Get("GameModeTransitionEffect.effectCam.enabled"), false);
+  EXPECT_EQ(platform::time::scale(), 1);
 }
 
 TEST_F(StrikePlayTest, LingeringBesideTheTurningObstacleEndsTheRun) {
