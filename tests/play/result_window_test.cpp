@@ -78,7 +78,7 @@ TEST_F(ResultWindowTest, CoinsWaitForTheClaimAndAdsMultiplyBoth) {
   AwaitAds();
   int owned = Count(kCoinA);
   ReachResult(kGreatScore, 7);
-  EXPECT_THAT(Events(), Contains("sound:NewRecord"));
+  EXPECT_THAT(Events(), Contains("sound:newRecord"));
   EXPECT_EQ(CountObjects("Confetti"), 1) << "for the record and the mission together";
   EXPECT_FALSE(CanPress("coinCollectBtn") || CanPress("collectCoinShowAdBtn"));
   const int target = Shown("MissionScoreLbl");

@@ -169,7 +169,7 @@ TEST_F(HeroTest, DancesUntilTheFirstStrike) {
 
 TEST_F(HeroTest, BoostsRefillAndEndOnTheirOwnOrSilentlyAtADeath) {
   BeginRun();
-  const auto countEndings = [] { return std::ranges::count(journal::Take(), "sound:BoostDown"); };
+  const auto countEndings = [] { return std::ranges::count(journal::Take(), "sound:boostdown"); };
 
   player->SetBoost(BoostType::PowerUp);
   player->SetBoost(BoostType::Shield);
