@@ -83,8 +83,9 @@ void LevelManager::Attack(bool isRight) {
   SetNextLine();
 }
 
+// An obstacle keeps turning during a resurrection, and must not kill a player who cannot move yet.
 void LevelManager::PlayerDie(bool isTimeOver) {
-  if (Project::Instance()->isTestUndeath || !SessionAssistant::Instance()->isPlaying()) return;
+  if (Project::Instance()->isTestUndeath || !canStrike()) return;
   StartRoutine(IPlayerDie(isTimeOver));
 }
 
