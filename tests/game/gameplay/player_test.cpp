@@ -29,7 +29,7 @@ SessionAssistant: {}
 MySpawnPool: {}
 AudioSource: {}
 AudioSource 2: {}
-AudioAssistant: {sounds: [{name: boostdown, clips: [BoostDown]}]}
+AudioAssistant: {sounds: [{name: boostdown, clips: [boostdown]}]}
 CharacterManager:
   lBodyPartInfo: [&body {partTemplate: Hero/Bodies/Scout, initalPurchased: true}, *body]
   lHeadPartInfo: [{partTemplate: Hero/Heads/Kid}]
