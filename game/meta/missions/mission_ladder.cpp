@@ -7,7 +7,7 @@
 void MissionScore::Describe(Type<MissionScore>& type) {
   type.Field("targetScore", &MissionScore::targetScore)
       .Field("rewardCount", &MissionScore::rewardCount)
-      .State("rewardType", &MissionScore::rewardType);
+      .Field("rewardType", &MissionScore::rewardType);
 }
 
 void MissionLadder::Describe(Type<MissionLadder>& type) {

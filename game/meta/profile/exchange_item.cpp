@@ -12,6 +12,12 @@
 #include "platform/ui/image.h"
 #include "platform/ui/widgets/button.h"
 
+namespace {
+
+constexpr float kShakeSeconds = 1;
+
+}  // namespace
+
 void ExchangeItem::Describe(Type<ExchangeItem>& type) {
   type.Base<Component>()
       .Field("costItem", &ExchangeItem::costItem)
@@ -37,7 +43,7 @@ void ExchangeItem::Exchange() {
   if (UIAssistant::IsBusy()) return;
   const Ref<CurrentUser> user = CurrentUser::Instance();
   if (user->Item(costItem) < costCount) {
-    PlayRefusal(buyBtn->transform());
+    PlayRefusal(buyBtn->transform(), kShakeSeconds);
     return;
   }
 
