@@ -29,8 +29,11 @@
 #include "game/gameplay/run/my_game_assitant.h"
 #include "game/gameplay/run/score_manager.h"
 #include "game/gameplay/run/session_assistant.h"
+#include "game/gameplay/scenery/motion.h"
 #include "game/gameplay/scenery/my_grid.h"
 #include "game/gameplay/scenery/my_instanciate_template.h"
+#include "game/gameplay/scenery/random_move.h"
+#include "game/gameplay/scenery/variety.h"
 #include "game/gameplay/targets/additional_part.h"
 #include "game/gameplay/targets/chest_object.h"
 #include "game/gameplay/targets/enemy.h"
@@ -89,6 +92,17 @@ void AddGameplayTypes([[maybe_unused]] TypeTable& types) {
   types.Add<MyParticlePoolItem>();
   types.Add<ParticleEffect>();
   types.Add<CoinCollectAnimation>();
+
+  // Scenery
   types.Add<MyGrid>();
   types.Add<MyInstanciateTemplate>();
+  types.Add<RandomEnable>();
+  types.Add<RandomGround>();
+  types.Add<RandomSpawnCharacter>();
+  types.Add<RandomTransform>();
+  types.Add<RandomMove>();
+  types.Add<AutoRotary>();
+  types.Add<Rulemovement>();
+  types.Add<FixedRotation>();
+  types.Add<TransformContrainLookUp>();
 }

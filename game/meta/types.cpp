@@ -3,6 +3,7 @@
 #include "framework/vocabulary.h"
 #include "game/meta/labels/dina_label.h"
 #include "game/meta/labels/language_selector.h"
+#include "game/meta/menu/level_mode_mask.h"
 #include "game/meta/missions/cur_mission_display.h"
 #include "game/meta/missions/mission_manager.h"
 #include "game/meta/missions/monster_kill_lbl.h"
@@ -15,14 +16,14 @@
 #include "game/meta/time/notifications.h"
 #include "game/meta/time/time_unknown_notice.h"
 #include "game/meta/time/true_time.h"
-#include "game/meta/vibration.h"
-#include "game/meta/windows/cur_mode_coin_collector.h"
-#include "game/meta/windows/result_window.h"
-#include "game/meta/windows/resurrection_window.h"
 #include "game/meta/title/my_terms_of_use.h"
 #include "game/meta/title/my_title_scene.h"
 #include "game/meta/title/privacy_open_button.h"
 #include "game/meta/title/update_qestion.h"
+#include "game/meta/vibration.h"
+#include "game/meta/windows/cur_mode_coin_collector.h"
+#include "game/meta/windows/result_window.h"
+#include "game/meta/windows/resurrection_window.h"
 #include "platform/content/type_table.h"
 
 void AddMetaTypes([[maybe_unused]] TypeTable& types) {
@@ -35,6 +36,9 @@ void AddMetaTypes([[maybe_unused]] TypeTable& types) {
   // Labels
   types.Add<LanguageSelector>();
   types.Add<DinaLabel>();
+
+  // The menu
+  types.Add<LevelModeMask>();
 
   // Missions
   types.Add<MissionManager>();
