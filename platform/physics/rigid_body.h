@@ -33,6 +33,8 @@ class RigidBody : public Component {
   void AddImpulse(Vector3 impulse);
   // Shows in `angularVelocity` after the next step.
   void AddTorqueImpulse(Vector3 impulse);
+  // For this once, lets the move of an ancestor teleport the body.
+  void FollowAncestors() { followsAncestors_ = true; }
 
   void OnLoaded() override;
   void OnEnable() override;
@@ -45,6 +47,7 @@ class RigidBody : public Component {
 
   bool isKinematic_ = false;
   bool isSimulated_ = false;
+  bool followsAncestors_ = false;
   Vector3 pendingTorqueImpulse_;
 };
 

@@ -37,6 +37,7 @@ int SimulatedBody::depth() const {
 
 void SimulatedBody::FollowTeleport() {
   const Transform& transform = body_->transform();
+  if (std::exchange(body_->followsAncestors_, false)) shownLocally_.reset();
   if (shownLocally_ == Pose{transform.localPosition(), transform.localRotation()} &&
       shownUnder_ == transform.parent()) {
     return;

@@ -6,6 +6,7 @@
 #include "game/gameplay/player/my_player.h"
 #include "game/gameplay/player/player_body.h"
 #include "game/gameplay/targets/field_object.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/scene/scene_object.h"
 
 namespace {
@@ -92,8 +93,26 @@ void GroundMoveLevel::Awake() {
 }
 
 void GroundMoveLevel::Advance() {
+  Transform& passed = *place[-changeIndex_];
+  if (const Ref<FieldObject> spent = passed.object().GetComponentInChildren<FieldObject>()) {
+    spent->bodyTrans->SetParent(root);
+  }
+  // It comes back at the far end, where being enabled lets it pick other scenery.
+  passed.object().SetActive(false);
+
   changeIndex_ = (changeIndex_ - 1) % placeCount();
   for (int index = 0; index < placeCount(); ++index) {
     PutOn(*place[index], placeParent_[(index + changeIndex_ + placeCount()) % placeCount()]);
+  }
+  passed.object().SetActive(true);
+  ShiftField(placeParent_[0]->position() - placeParent_[1]->position());
+}
+
+void GroundMoveLevel::ShiftField(Vector3 offset) {
+  for (const Ref<Transform>& child : root->children()) {
+    if (child->object().activeSelf()) child->set_position(child->position() + offset);
+  }
+  for (const Ref<RigidBody>& piece : root->object().GetComponentsInChildren<RigidBody>()) {
+    if (piece->isSimulated()) piece->FollowAncestors();
   }
 }

@@ -46,7 +46,8 @@ class RotateLevelManager final : public PlaceLevel {
   float curAngle_ = 0;
 };
 
-// Each place hangs from an anchor, and they all move on by one anchor.
+// Each place hangs from an anchor, and they all move on by one anchor. What lies under `root` goes with them, so
+// the anchors must not.
 class GroundMoveLevel final : public PlaceLevel {
  public:
   static void Describe(Type<GroundMoveLevel>& type);
@@ -55,6 +56,7 @@ class GroundMoveLevel final : public PlaceLevel {
 
  private:
   void Advance() override;
+  void ShiftField(Vector3 offset);
 
   std::vector<Ref<Transform>> placeParent_;
   int changeIndex_ = 0;
