@@ -99,7 +99,8 @@ TEST_F(TargetsTest, AMonsterAndItsWarningPointToTheDeadlySide) {
 }
 
 TEST_F(TargetsTest, EveryTargetComesBackWholeAfterEitherDeath) {
-  for (const char* name : {"Box", "Dummy_3", "Orc", "OrcKing", "Skeletion", "SkeletionKing"}) {
+  for (const char* name : {"Box", "Dummy_3", "Dummy_Axe3", "Frankenstein", "FrankensteinKing", "Robot", "RobotKing",
+                           "Orc", "OrcKing", "Skeletion", "SkeletionKing"}) {
     SCOPED_TRACE(name);
     const Ref<Enemy> target = Place(name);
     target->isBonusCoin = false;
@@ -188,23 +189,27 @@ TEST_F(TargetsTest, TheObstacleSpeedsUpWithTheLineAndIsHarmlessOnceDead) {
   EXPECT_GT(std::abs(dummy->damageCol->transform().position().x), 5);
 }
 
-TEST_F(TargetsTest, AtTopSpeedTheObstacleStrikesBothPlacesButSparesTheSafeOneLongEnough) {
+TEST_F(TargetsTest, AtTopSpeedEachObstacleStrikesBothPlacesButSparesTheSafeOneLongEnough) {
   constexpr float kHeroNearSide = 12.5f;
   constexpr int kClearFrames = 18;
   LevelManager::current->set_spawnObjectIndex(5000);
-  const Ref<Collider> blow = Place<RotateObstacle>("Dummy_3")->damageCol;
 
-  for (const float side : {1.0f, -1.0f}) {
-    int lastSafeFrame = -kClearFrames;
-    bool hasStruck = false;
-    for (const int end = frame() + 300; frame() < end; Step()) {
-      const float safeSide = blow->transform().eulerAngles().z > 180 ? 1 : -1;
-      if (safeSide == side) lastSafeFrame = frame();
-      if (Reach(*blow, side) < kHeroNearSide) continue;
-      ASSERT_GT(frame() - lastSafeFrame, kClearFrames);
-      hasStruck = hasStruck || blow->transform().position().y < 12;
+  for (const char* name : {"Dummy_3", "Dummy_Axe3"}) {
+    SCOPED_TRACE(name);
+    const Ref<Collider> blow = Place<RotateObstacle>(name)->damageCol;
+
+    for (const float side : {1.0f, -1.0f}) {
+      int lastSafeFrame = -kClearFrames;
+      bool hasStruck = false;
+      for (const int end = frame() + 300; frame() < end; Step()) {
+        const float safeSide = blow->transform().eulerAngles().z > 180 ? 1 : -1;
+        if (safeSide == side) lastSafeFrame = frame();
+        if (Reach(*blow, side) < kHeroNearSide) continue;
+        ASSERT_GT(frame() - lastSafeFrame, kClearFrames);
+        hasStruck = hasStruck || blow->transform().position().y < 12;
+      }
+      EXPECT_TRUE(hasStruck) << side;
     }
-    EXPECT_TRUE(hasStruck) << side;
   }
 }
 
