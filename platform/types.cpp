@@ -15,6 +15,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scene_object.h"
+#include "platform/spline/spline_follower.h"
 #include "platform/text/text.h"
 #include "platform/text/world_text.h"
 #include "platform/ui/canvas.h"
@@ -52,6 +53,9 @@ void AddPlatformTypes(TypeTable& types) {
 
   // Animation
   types.Add<ClipPlayer>().Add<Animator>().Add<AnimationControl>();
+
+  // Splines
+  types.Add<SplinePoint>().Add<SplineFollower>();
 
   // Physics
   types.Add<PhysicsSettings>().Add<RigidBody>().Add<BoxCollider>().Add<SphereCollider>();

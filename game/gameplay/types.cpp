@@ -29,10 +29,13 @@
 #include "game/gameplay/run/my_game_assitant.h"
 #include "game/gameplay/run/score_manager.h"
 #include "game/gameplay/run/session_assistant.h"
+#include "game/gameplay/scenery/authoring.h"
+#include "game/gameplay/scenery/auto_spawn_item.h"
 #include "game/gameplay/scenery/motion.h"
 #include "game/gameplay/scenery/my_grid.h"
 #include "game/gameplay/scenery/my_instanciate_template.h"
 #include "game/gameplay/scenery/random_move.h"
+#include "game/gameplay/scenery/spline_steering.h"
 #include "game/gameplay/scenery/variety.h"
 #include "game/gameplay/targets/additional_part.h"
 #include "game/gameplay/targets/chest_object.h"
@@ -105,4 +108,10 @@ void AddGameplayTypes([[maybe_unused]] TypeTable& types) {
   types.Add<Rulemovement>();
   types.Add<FixedRotation>();
   types.Add<TransformContrainLookUp>();
+  types.Add<AutoSpawnItem>();
+  types.Add<RemoveAllColliderInChild>();
+  types.Add<MakeCurveTrans>();
+  types.Add<MyConnectGroup>();
+  types.Add<MySplineConnectItem>();
+  types.Add<MySplineConnectSelector>();
 }

@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "game/gameplay/modes/level_type.h"
+#include "platform/base/enums.h"
+
 namespace test {
 
 void GamePlayTest::Require(platform::FunctionRef<bool()> condition, const std::string& what) {
@@ -23,9 +26,24 @@ void GamePlayTest::StartRun() {
   Require([&] { return isPlaying(); }, "the run");
 }
 
-void GamePlayTest::StrikeSafely() {
-  Tap("#" + safeSide());
+void GamePlayTest::StrikeFrom(bool isRight) {
+  if (IsModeB(*platform::ParseEnum<LevelType>(Get("LevelAssistant.curMode").get<std::string>()))) {
+    Tap(Get("LevelManager.isCurrentRight") == isRight ? "#Straight" : "#Change");
+  } else {
+    Tap(isRight ? "#Right" : "#Left");
+  }
   Step(13);
+}
+
+void GamePlayTest::StrikeSafely() { StrikeFrom(safeSide() == "Right"); }
+
+void GamePlayTest::StrikeUntilDead() {
+  Require(
+      [&] {
+        if (isPlaying()) StrikeFrom(safeSide() != "Right");
+        return !isPlaying();
+      },
+      "a death");
 }
 
 void GamePlayTest::PlayToLine(int target) {

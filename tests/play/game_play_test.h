@@ -12,8 +12,11 @@ class GamePlayTest : public PlayTest {
   void AwaitPage(const std::string& name);
   // From the menu until a tap would strike.
   void StartRun();
-  // One tap on the safe side, and the rest of a quarter of a second.
+  // One tap on the mode's button that leads to that side, and the rest of a quarter of a second.
+  void StrikeFrom(bool isRight);
   void StrikeSafely();
+  // Always from the other side than the safe one.
+  void StrikeUntilDead();
   void PlayToLine(int target);
   // Lets the time bar run out, and waits for whichever window follows.
   void RunOutOfTime();
