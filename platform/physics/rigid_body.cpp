@@ -34,6 +34,14 @@ void RigidBody::AddTorqueImpulse(Vector3 impulse) {
   if (!isKinematic_) pendingTorqueImpulse_ += impulse;
 }
 
+void RigidBody::Carry(Quaternion turn, Vector3 shift) {
+  if (!isSimulated_) return;
+  velocity = turn * velocity;
+  angularVelocity = turn * angularVelocity;
+  pendingTurn_ = turn * pendingTurn_;
+  pendingShift_ = turn * pendingShift_ + shift;
+}
+
 void RigidBody::OnLoaded() {
   if (mass <= 0) throw ContentError("the mass of '" + object().Path() + "' must be above 0");
 }

@@ -33,8 +33,9 @@ class RigidBody : public Component {
   void AddImpulse(Vector3 impulse);
   // Shows in `angularVelocity` after the next step.
   void AddTorqueImpulse(Vector3 impulse);
-  // For this once, lets the move of an ancestor teleport the body.
-  void FollowAncestors() { followsAncestors_ = true; }
+  // Turns the flight about the world's origin and then shifts it, without breaking it off. Shows at the next frame's
+  // physics, or this one's if that is still to come.
+  void Carry(Quaternion turn, Vector3 shift);
 
   void OnLoaded() override;
   void OnEnable() override;
@@ -47,8 +48,9 @@ class RigidBody : public Component {
 
   bool isKinematic_ = false;
   bool isSimulated_ = false;
-  bool followsAncestors_ = false;
   Vector3 pendingTorqueImpulse_;
+  Quaternion pendingTurn_;
+  Vector3 pendingShift_;
 };
 
 // Moves in the XY plane and turns about Z, in the shape of a `Collider2D`.

@@ -36,8 +36,11 @@ int SimulatedBody::depth() const {
 }
 
 void SimulatedBody::FollowTeleport() {
+  const Quaternion turn = std::exchange(body_->pendingTurn_, {});
+  const Vector3 shift = std::exchange(body_->pendingShift_, {});
+  for (Pose* pose : {&previous_, &current_, &shown_}) *pose = {turn * pose->position + shift, turn * pose->rotation};
+
   const Transform& transform = body_->transform();
-  if (std::exchange(body_->followsAncestors_, false)) shownLocally_.reset();
   if (shownLocally_ == Pose{transform.localPosition(), transform.localRotation()} &&
       shownUnder_ == transform.parent()) {
     return;

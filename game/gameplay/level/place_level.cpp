@@ -38,7 +38,16 @@ void PlaceLevel::OnLoaded() {
 }
 
 void PlaceLevel::MoveGround() {
-  if (curtarget->bodyTrans->parent() != MyPlayer::Instance()->targetParent) Advance();
+  const Ref<Transform> next = curtarget->bodyTrans->parent();
+  if (next == MyPlayer::Instance()->targetParent) return;
+  const Vector3 fromPosition = next->position();
+  const Quaternion fromRotation = next->rotation();
+  Advance();
+
+  // Flying pieces go along with the ground, or they would heap up around the player.
+  const Quaternion turn = next->rotation() * Inverse(fromRotation);
+  const Vector3 shift = next->position() - turn * fromPosition;
+  for (const Ref<RigidBody>& piece : root->object().GetComponentsInChildren<RigidBody>()) piece->Carry(turn, shift);
 }
 
 void PlaceLevel::IncSpawnObjectIndex() {
@@ -111,8 +120,5 @@ void GroundMoveLevel::Advance() {
 void GroundMoveLevel::ShiftField(Vector3 offset) {
   for (const Ref<Transform>& child : root->children()) {
     if (child->object().activeSelf()) child->set_position(child->position() + offset);
-  }
-  for (const Ref<RigidBody>& piece : root->object().GetComponentsInChildren<RigidBody>()) {
-    if (piece->isSimulated()) piece->FollowAncestors();
   }
 }

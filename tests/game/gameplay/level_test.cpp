@@ -8,6 +8,7 @@
 #include "game/gameplay/player/player_body.h"
 #include "game/gameplay/targets/field_object.h"
 #include "platform/content/type_table.h"
+#include "platform/physics/rigid_body.h"
 #include "tests/game/game_test.h"
 
 namespace {
@@ -291,6 +292,22 @@ TEST_P(PlaceLevelTest, EachTargetComesToThePlayerOnce) {
   for (const Ref<FieldItem>& coin : level->lSpawnFieldItems) {
     EXPECT_THAT(glm::abs(coin->transform().localPosition()), IsAt(15, 0, 0));
   }
+}
+
+TEST_P(PlaceLevelTest, FlyingPiecesGoAlongWithTheGround) {
+  Load(GetParam().yaml);
+  const Ref<Transform> ground = level->curtarget->bodyTrans->parent();
+  const Ref<RigidBody> piece = Spawn("RigidBody: {useGravity: false}")->GetComponent<RigidBody>();
+  piece->transform().SetParent(level->root);
+  piece->transform().set_position(ground->position() + ground->rotation() * Vector3(3, 8, 0));
+  Step(3);
+  piece->velocity = ground->forward() * 0.01f;
+
+  Press();
+  Step();
+
+  EXPECT_THAT(piece->transform().position(), IsAt(3, 8, 0));
+  EXPECT_THAT(piece->velocity * 100.0f, IsAt(0, 0, 1));
 }
 
 TEST_F(LevelTest, RigsFollowSmoothlyKeepFixedAxesAndJumpForANewLevel) {
