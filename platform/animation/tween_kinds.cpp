@@ -122,12 +122,11 @@ Tween LocalRotateTo(Ref<Transform> target, Quaternion to, float seconds) {
   return Change(target, &Transform::localRotation, &Transform::set_localRotation, to, seconds);
 }
 
+// Aims anew at every step, because the target may be carried along while it turns.
 Tween LookAt(Ref<Transform> target, Vector3 point, float seconds) {
-  const auto ends = [point](Transform& self) {
-    return std::pair(self.rotation(), LookRotation(point - self.position()));
-  };
-  return Start(target, seconds, ends, [](Transform& self, const auto& turn, float progress) {
-    self.set_rotation(Mix(turn.first, turn.second, progress));
+  return Start(target, seconds, &Transform::localRotation, [point](Transform& self, Quaternion from, float progress) {
+    self.set_rotation(LookRotation(point - self.position()));
+    self.set_localRotation(Mix(from, self.localRotation(), progress));
   });
 }
 

@@ -109,7 +109,8 @@ TEST_F(TweenTest, TurnsTakeTheShortWayAndPathsAnEvenPace) {
   const Ref<Transform> turner = Make(), looker = Make(), walker = Make();
   turner->set_localEulerAngles({0, 20, 0});
   tween::LocalRotate(turner, {0, 340, 0}, 1).SetEase(Ease::Linear);
-  tween::LookAt(looker, {5, 0, 0}, 0.5f);
+  tween::LookAt(looker, {5, 0, 9}, 0.5f);
+  tween::Move(looker, {0, 0, 9}, 0.25f);
   tween::Path(walker, {{1, 0, 0}, {1, 3, 0}}, 1).SetEase(Ease::Linear);
   Step(30);
   EXPECT_THAT(turner->forward(), IsNear(kForward));
