@@ -1,5 +1,7 @@
 #include "framework/ui/localization/localization_assistant.h"
+#include "game/gameplay/player/character_manager.h"
 #include "game/meta/labels/dina_label.h"
+#include "platform/animation/animator.h"
 #include "platform/animation/clip.h"
 #include "platform/audio/sound.h"
 #include "platform/content/resources.h"
@@ -49,6 +51,16 @@ TEST_F(ShippedContent, EverythingLoadsAndEveryLabelHasItsPhrase) {
     ExpectPhrasesFor(scene::FindComponents<DinaLabel>(Inactive::Include));
     Step(10);
   }
+}
+
+TEST_F(ShippedContent, EveryDanceHasAnIconAndAClipOnTheHero) {
+  Launch();
+  scenes::LoadNow("Game");
+  const Ref<CharacterManager> wardrobe = CharacterManager::Instance();
+  const Ref<Animator> rig = Template::Load("Hero/Body")->GetComponentsInChildren<Animator>(Inactive::Include).at(0);
+
+  EXPECT_EQ(wardrobe->lDanceIcon.size(), wardrobe->lDanceClips.size());
+  for (const std::string& dance : wardrobe->lDanceClips) EXPECT_TRUE(rig->HasClip(dance)) << dance;
 }
 
 }  // namespace
