@@ -1,17 +1,28 @@
+#include <set>
+
 #include "framework/ui/localization/localization_assistant.h"
+#include "game/gameplay/level/level_manager.h"
+#include "game/gameplay/modes/level_assistant.h"
 #include "game/gameplay/player/character_manager.h"
+#include "game/gameplay/run/my_game_assitant.h"
+#include "game/gameplay/targets/character_base.h"
 #include "game/meta/labels/dina_label.h"
+#include "game/meta/missions/mission_manager.h"
+#include "platform/animation/animation_control.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/clip.h"
 #include "platform/audio/sound.h"
+#include "platform/base/enums.h"
 #include "platform/content/resources.h"
 #include "platform/content/scene_loader.h"
 #include "platform/content/template.h"
+#include "platform/data/xml.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/scene.h"
-#include "tests/play/play_test.h"
+#include "platform/text/fonts.h"
+#include "tests/play/game_play_test.h"
 
 namespace platform {
 namespace {
@@ -32,7 +43,33 @@ void ExpectPhrasesFor(const std::vector<Ref<DinaLabel>>& labels) {
   }
 }
 
-using ShippedContent = test::PlayTest;
+// Whatever stands in braces, and the tags of rich text.
+std::multiset<std::string> Placeholders(const std::string& text) {
+  std::multiset<std::string> found;
+  for (std::size_t start = 0; (start = text.find_first_of("{<", start)) != std::string::npos; ++start) {
+    found.insert(text.substr(start, text.find_first_of("}>", start) - start));
+  }
+  return found;
+}
+
+void ExpectClips(const CharacterBase& figure, const std::vector<std::string>& clips) {
+  for (const std::string& clip : clips) {
+    EXPECT_TRUE(figure.mControl && figure.mControl->animator->HasClip(clip)) << figure.name() << " lacks " << clip;
+  }
+}
+
+void ExpectRisingTargets(const MissionLadder* ladder) {
+  ASSERT_TRUE(ladder);
+  EXPECT_GE(ladder->lTarget.size(), 5u);
+  std::int64_t last = 0;
+  for (const MissionScore& target : ladder->lTarget) {
+    EXPECT_GT(target.targetScore, last);
+    last = target.targetScore;
+    EXPECT_GT(target.rewardCount, 0);
+  }
+}
+
+using ShippedContent = test::GamePlayTest;
 
 TEST_F(ShippedContent, EverythingLoadsAndEveryLabelHasItsPhrase) {
   Launch();
@@ -61,6 +98,104 @@ TEST_F(ShippedContent, EveryDanceHasAnIconAndAClipOnTheHero) {
 
   EXPECT_EQ(wardrobe->lDanceIcon.size(), wardrobe->lDanceClips.size());
   for (const std::string& dance : wardrobe->lDanceClips) EXPECT_TRUE(rig->HasClip(dance)) << dance;
+}
+
+TEST_F(ShippedContent, TenLanguagesHaveEveryPhraseOnceAndTheFontsCanShowThem) {
+  LaunchToMenu();
+  const std::vector<SystemLanguage> languages = LocalizationAssistant::Instance()->languages;
+  using enum SystemLanguage;
+  EXPECT_THAT(languages, testing::UnorderedElementsAre(English, French, German, Italian, Japanese, Korean, Portuguese,
+                                                       Russian, Spanish, Turkish));
+  const auto english = LocalizationAssistant::Load(English);
+  for (const SystemLanguage language : languages) {
+    const std::string file = "Languages/" + EnumName(language) + ".xml";
+    SCOPED_TRACE(file);
+    auto phrases = LocalizationAssistant::Load(language);
+    EXPECT_EQ(XmlElement::Parse(resources::Read(file)).children.size(), english.size()) << "one entry for each key";
+    for (const auto& [key, original] : english) {
+      const std::string& text = phrases[key];
+      EXPECT_NE(text, "") << key;
+      EXPECT_EQ(Placeholders(text), Placeholders(original)) << key;
+      EXPECT_TRUE(fonts::CanShow(text)) << key << ": " << text;
+    }
+  }
+  // The title scene carries its own translations.
+  for (const std::string& name : resources::List("templates/Title", ".yaml")) {
+    EXPECT_TRUE(fonts::CanShow(resources::Read("templates/Title/" + name + ".yaml"))) << name;
+  }
+}
+
+TEST_F(ShippedContent, EveryKindOfTargetStandsInSomeLevel) {
+  LaunchToMenu();
+  std::set<FieldObjectType> placed;
+  for (const LevelType mode : EnumValues<LevelType>()) {
+    const auto level =
+        Template::Load(LevelAssistant::Instance()->LevelPath + EnumName(mode))->GetComponent<LevelManager>();
+    for (const auto* kinds : {&level->lobjectInfo, &level->lEnemyInfo}) {
+      for (const ObjectSpawnInfo& kind : *kinds) placed.insert(kind.template_->GetComponent<FieldObject>()->oType);
+    }
+  }
+  for (const FieldObjectType kind : EnumValues<FieldObjectType>()) EXPECT_TRUE(placed.contains(kind)) << EnumName(kind);
+}
+
+TEST_F(ShippedContent, EveryKindOfTargetAndEveryModeHasItsLadders) {
+  LaunchToMenu();
+  const Ref<MissionManager> missions = MissionManager::Instance();
+  for (const FieldObjectType kind : EnumValues<FieldObjectType>()) {
+    SCOPED_TRACE(EnumName(kind));
+    ExpectRisingTargets(missions->GetKillMission(kind));
+  }
+  for (const LevelType mode : EnumValues<LevelType>()) {
+    SCOPED_TRACE(EnumName(mode));
+    ExpectRisingTargets(missions->GetModeModeMission(mode));
+    ExpectRisingTargets(missions->GetRunningTotalMission(mode));
+  }
+}
+
+TEST_F(ShippedContent, EveryKindOfTargetEveryPartAndEveryDanceHasAnIconOfItsOwn) {
+  LaunchToMenu();
+  std::set<AssetRef<Sprite>> used;
+  const auto isOwn = [&](const AssetRef<Sprite>& icon) { return icon && used.insert(icon).second; };
+  for (const FieldObjectType kind : EnumValues<FieldObjectType>()) {
+    EXPECT_TRUE(isOwn(MyGameAssitant::Instance()->GetFieldObjectIcon(kind))) << EnumName(kind);
+  }
+  for (const CharacterManager::Part& part : CharacterManager::lCharacterPartInfo) {
+    EXPECT_TRUE(isOwn(part->icon)) << part->partTemplate->name;
+  }
+  const Ref<CharacterManager> wardrobe = CharacterManager::Instance();
+  for (std::size_t dance = 0; dance < wardrobe->lDanceClips.size(); ++dance) {
+    EXPECT_TRUE(isOwn(wardrobe->lDanceIcon.at(dance))) << wardrobe->lDanceClips[dance];
+  }
+}
+
+// Whether a named sound exists is checked with all other sound names.
+TEST_F(ShippedContent, EveryFigureHasTheClipsAndSoundsThatItIsAskedFor) {
+  LaunchToMenu();
+  std::vector<Template> figures;
+  for (const FieldObjectType kind : EnumValues<FieldObjectType>()) {
+    figures.push_back(Template::Load("Targets/" + EnumName(kind)));
+    EXPECT_EQ(figures.back()->GetComponent<FieldObject>()->oType, kind) << EnumName(kind);
+  }
+  for (const CharacterManager::Part& body : CharacterManager::Instance()->lBodyPartInfo) {
+    figures.push_back(body->partTemplate);
+    ExpectClips(*body->partTemplate->GetComponent<CharacterBase>(), CharacterManager::Instance()->lDanceClips);
+  }
+  for (const LevelAssistant::ModeInfo& mode : LevelAssistant::Instance()->lModeInfo) {
+    ExpectClips(*mode.monsterPreb->GetComponent<CharacterBase>(), LevelAssistant::Instance()->monsterDanceClip);
+  }
+
+  for (const Template& root : figures) {
+    const Ref<CharacterBase> figure = root->GetComponent<CharacterBase>();
+    if (!figure) continue;
+    SCOPED_TRACE(figure->name());
+    for (const auto* clips : {&figure->idleAni, &figure->attack, &figure->damage}) {
+      ExpectClips(*figure, *clips);
+      if (figure->isDirectionType) EXPECT_FALSE(clips->empty());
+    }
+    EXPECT_NE(figure->dieSound, "");
+    if (!figure->attack.empty()) EXPECT_NE(figure->attackSound, "");
+    if (!figure->damage.empty()) EXPECT_NE(figure->damageSound, "");
+  }
 }
 
 }  // namespace
