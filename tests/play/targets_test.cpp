@@ -99,8 +99,9 @@ TEST_F(TargetsTest, AMonsterAndItsWarningPointToTheDeadlySide) {
 }
 
 TEST_F(TargetsTest, EveryTargetComesBackWholeAfterEitherDeath) {
-  for (const char* name : {"Box", "Dummy_3", "Dummy_Axe3", "Frankenstein", "FrankensteinKing", "Robot", "RobotKing",
-                           "Orc", "OrcKing", "Skeletion", "SkeletionKing"}) {
+  for (const char* name :
+       {"Box", "Dummy_3", "Dummy_Axe3", "Frankenstein", "FrankensteinKing", "Robot", "RobotKing", "Orc", "OrcKing",
+        "Skeletion", "SkeletionKing", "Tree", "TreeKing", "Frog", "FrogKing", "Wolf", "WolfKing"}) {
     SCOPED_TRACE(name);
     const Ref<Enemy> target = Place(name);
     target->isBonusCoin = false;
