@@ -27,7 +27,7 @@ TEST_F(ModeMenu, TheKeysGoRoundAllModesAndLeaveNothingBehind) {
   LaunchToMenu();
   PressKey("Left");
   EXPECT_EQ(Get("LevelAssistant.curMode"), "DungeonB");
-  EXPECT_THAT(Texts(), Contains("Dungeon B"));
+  EXPECT_THAT(Texts(), Contains("Lava Depths"));
 
   for (const char* mode : {"Straight", "ZigZag", "Dungeon", "Tower", "StraightB", "ZigZagB", "DungeonB"}) {
     PressKey("Right");
