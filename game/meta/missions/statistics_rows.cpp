@@ -27,7 +27,8 @@ void StatisticsRow::Refresh() {
 
   RefreshTitle();
   countLbl_->set_text(ToText(count));
-  missionCount->set_text(target ? ToText(target->targetScore) : "Complete");
+  missionCount->set_text(target ? ToText(target->targetScore)
+                                : LocalizationAssistant::Instance()->Item("statistics/complete"));
   rewardLbl->set_text(target ? ToText(target->rewardCount) : "-");
   slider->set_value(target ? static_cast<float>(count) / static_cast<float>(target->targetScore) : 1);
   getBtn->set_interactable(mission_->canClaim());
