@@ -17,6 +17,7 @@
 #include "game/gameplay/pickups/hit_obstacle_trigger.h"
 #include "game/gameplay/player/character_ani.h"
 #include "game/gameplay/player/character_body_info.h"
+#include "game/gameplay/player/character_displays.h"
 #include "game/gameplay/player/character_manager.h"
 #include "game/gameplay/player/my_player.h"
 #include "game/gameplay/player/player_add_part.h"
@@ -74,6 +75,9 @@ void AddGameplayTypes([[maybe_unused]] TypeTable& types) {
   types.Add<PlayerAddPart>();
   types.Add<PlayerBody>();
   types.Add<PlayerHandControl>();
+  types.Add<PlayerCharacterContainer>();
+  types.Add<DummyCharacterContainer>();
+  types.Add<SpwnCurPlayerCharacter>();
 
   // The run, its modes and its score
   types.Add<SessionAssistant>();

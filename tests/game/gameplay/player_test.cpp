@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "game/gameplay/player/character_displays.h"
 #include "game/gameplay/player/my_player.h"
 #include "game/gameplay/player/player_add_part.h"
 #include "game/gameplay/player/player_body.h"
@@ -19,6 +20,7 @@ using enum CharacterPartType;
 using BoostType = FieldBoosItem::BoostType;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 
 constexpr char kFirstOutfit[] = R"({"Body":0,"Hair":0,"Head":0,"Weapon":0})";
 
@@ -236,6 +238,67 @@ TEST_F(HeroTest, TheTouchSurfaceTakesOneFingerWhileARunGoesOn) {
   surface->OnPointerDown({});
   surface->OnPointerUp({});
   EXPECT_THAT(touches, ElementsAre(true, true, false));
+}
+
+std::vector<CharacterPartType> SlotsWorn(Ref<Component> display) {
+  std::vector<CharacterPartType> slots;
+  for (const auto& part : display->object().GetComponentsInChildren<PlayerAddPart>(Inactive::Include)) {
+    slots.push_back(part->partType);
+  }
+  return slots;
+}
+
+TEST_F(HeroTest, ALateDisplayShowsTheOutfitAndFollowsItWhileHidden) {
+  Begin();
+  const auto display = Spawn("{layer: UI, PlayerCharacterContainer: {}}")->GetComponent<PlayerCharacterContainer>();
+  Step();
+  EXPECT_THAT(SlotsWorn(display), UnorderedElementsAre(Hair, Head, Weapon));
+
+  display->object().SetActive(false);
+  wardrobe->SetActivePart(Wing, 0);
+  display->OnChangeCharacter({{Head, 0}});
+  Step();
+  EXPECT_THAT(SlotsWorn(display), UnorderedElementsAre(Hair, Head, Weapon, Wing));
+  display->object().Visit(Inactive::Include, [](SceneObject& piece) { EXPECT_EQ(piece.layer, Layer::UI); });
+
+  display->OnChangeCharacter({{Body, 1}, {Head, 99}, {Shield, 1}});
+  Step();
+  EXPECT_THAT(SlotsWorn(display), ElementsAre(Shield));
+  display->OnChangeCharacter({{Body, 99}});
+  Step();
+  EXPECT_TRUE(display->transform().children().empty());
+}
+
+TEST_F(HeroTest, ADummyWearsNothingThatThePlayerWears) {
+  Begin();
+  const auto dummy = Spawn("DummyCharacterContainer: {}")->GetComponent<DummyCharacterContainer>();
+  Step();
+  // The catalogue has only one head, weapon and wing.
+  EXPECT_THAT(SlotsWorn(dummy), UnorderedElementsAre(Hair, HeadAccessory, Shield, Wing));
+
+  wardrobe->SetActivePart(Wing, 0);
+  Step();
+  EXPECT_THAT(SlotsWorn(dummy), UnorderedElementsAre(Hair, HeadAccessory, Shield));
+  EXPECT_EQ(dummy->transform().children().size(), 1u);
+}
+
+TEST_F(HeroTest, ADancerIsDressedAtEachEnablingAndStartsAMomentLater) {
+  Begin();
+  const auto dancer = Spawn("SpwnCurPlayerCharacter: {}")->GetComponent<SpwnCurPlayerCharacter>();
+  wardrobe->SetActivePart(Wing, 0);
+  Step(3);
+  EXPECT_EQ(dancer->pBody->animator->currentClip(), "hero/idle");
+  Step(6);
+  EXPECT_EQ(dancer->pBody->animator->currentClip(), "hero/cheer");
+  EXPECT_EQ(dancer->pBody->animator->object().layer, Layer::UI);
+  EXPECT_THAT(SlotsWorn(dancer), UnorderedElementsAre(Hair, Head, Weapon));
+
+  dancer->aniClip = "disco";
+  dancer->set_enabled(false);
+  dancer->set_enabled(true);
+  Step(9);
+  EXPECT_EQ(dancer->pBody->animator->currentClip(), "hero/disco");
+  EXPECT_THAT(SlotsWorn(dancer), UnorderedElementsAre(Hair, Head, Weapon, Wing));
 }
 
 }  // namespace
