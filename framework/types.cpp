@@ -42,6 +42,7 @@
 #include "framework/ui/startup/initial_point.h"
 #include "framework/ui/startup/launcher.h"
 #include "framework/ui/startup/scene_flow.h"
+#include "framework/ui/widgets/colored_background.h"
 #include "framework/ui/widgets/ui_outline2.h"
 #include "framework/ui/widgets/virtualized_scroll.h"
 #include "framework/vocabulary.h"
@@ -86,6 +87,7 @@ void AddFrameworkTypes(TypeTable& types) {
   // Labels, lists and languages
   types.Add<LocalizationAssistant>();
   types.Add<UI::LabelFormat>().Add<UI::ObjectMask>().Add<UI::VirtualizedScroll>().Add<UI::UIOutline2>();
+  types.Add<ColoredBackground>();
 
   // Developer tools
   types.Add<DebugTools::DebugPanel>().Add<Profiling::Profiler>().Add<DowngradeShader>();

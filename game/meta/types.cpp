@@ -2,6 +2,7 @@
 
 #include "framework/vocabulary.h"
 #include "game/meta/labels/dina_label.h"
+#include "game/meta/labels/item_mask.h"
 #include "game/meta/labels/language_selector.h"
 #include "game/meta/menu/level_mode_mask.h"
 #include "game/meta/missions/cur_mission_display.h"
@@ -36,6 +37,7 @@ void AddMetaTypes([[maybe_unused]] TypeTable& types) {
   // Labels
   types.Add<LanguageSelector>();
   types.Add<DinaLabel>();
+  types.Add<ItemMask>();
 
   // The menu
   types.Add<LevelModeMask>();
