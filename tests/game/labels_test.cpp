@@ -53,7 +53,8 @@ DinaLabel:
 }
 
 TEST_F(GameLabelsTest, ATimedLabelRefreshesInAPauseAndKeepsItsTextWhenAWordIsUnknown) {
-  const auto label = Spawn(R"({Text: {}, DinaLabel: {text: "{n}", update: true, masks: [{key: n, value: Total Kill}]}})");
+  const auto label =
+      Spawn(R"({Text: {}, DinaLabel: {text: "{n}", update: true, masks: [{key: n, value: Total Kill}]}})");
   const auto text = label->GetComponent<Text>();
   time::set_scale(0);
   int changes = 0;

@@ -1,4 +1,5 @@
 #include "game/gameplay/project.h"
+#include "game/meta/labels/reference.h"
 #include "game/meta/profile/current_user.h"
 #include "game/services/ads/my_advertising.h"
 #include "platform/content/template.h"
@@ -163,8 +164,10 @@ TEST_F(AdsTest, AFailedShowEarnsNothingAndAFailedLoadIsRepeated) {
   StepSeconds(0.9f);
   EXPECT_THAT(rewards, ElementsAre(false));
   EXPECT_FALSE(IsReady(AdType::Rewarded));
+  EXPECT_EQ(Reference::Get("Ready Rewarded Ad"), 0);
   StepSeconds(0.3f);
   EXPECT_TRUE(IsReady(AdType::Rewarded));
+  EXPECT_EQ(Reference::Get("Ready Rewarded Ad"), 1);
   EXPECT_THAT(Shown(), IsEmpty());
 }
 
