@@ -14,6 +14,10 @@
 #include "game/meta/profile/exchange_item.h"
 #include "game/meta/profile/item_counter.h"
 #include "game/meta/profile/profile_assistant.h"
+#include "game/meta/store/cur_part_icon.h"
+#include "game/meta/store/store_items.h"
+#include "game/meta/store/store_manager.h"
+#include "game/meta/store/store_mark.h"
 #include "game/meta/time/notifications.h"
 #include "game/meta/time/time_unknown_notice.h"
 #include "game/meta/time/true_time.h"
@@ -41,6 +45,13 @@ void AddMetaTypes([[maybe_unused]] TypeTable& types) {
 
   // The menu
   types.Add<LevelModeMask>();
+
+  // The store
+  types.Add<StoreManager>();
+  types.Add<StoreCharacterPartItem>();
+  types.Add<StoreDanceAniItem>();
+  types.Add<StoreMark>();
+  types.Add<CurPartIcon>();
 
   // Missions
   types.Add<MissionManager>();

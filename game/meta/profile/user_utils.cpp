@@ -20,6 +20,7 @@ std::string SetAside(const std::string& text) {
 }  // namespace
 
 void WriteProfileOnDevice(const CurrentUser& profile) {
+  beforeWrite();
   preferences::SetString(kProfileKey, profile.Serialize().ToString());
   preferences::Save();
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/event.h"
+
 class CurrentUser;
 
 // Moves the profile between memory, the device's preferences and the cloud.
@@ -12,6 +14,9 @@ namespace UserUtils {
 inline constexpr std::string_view kProfileKey = "currentUser";
 // Keeps the text of a profile that could not be read. Later ones go under this key followed by 2, 3 and so on.
 inline constexpr std::string_view kUnreadableProfileKey = "currentUser.unreadable";
+
+// The last moment to complete a change that must not be stored in part.
+inline platform::Event<> beforeWrite;
 
 void WriteProfileOnDevice(const CurrentUser& profile);
 // A fresh profile when there is none that can be read.

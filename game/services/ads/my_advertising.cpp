@@ -138,7 +138,7 @@ void MyAdvertising::ShowRewardedAds(Callback<bool> reward) {
   if (application::isEditor() || Project::Instance()->isSkipAds) return reward(true);
   if (CountOfReadyAds(AdType::Rewarded) == 0) return reward(false);
   const auto onClosed = [this, reward](ads::ShowResult result) {
-    Load(googleAds_->rewarded(), &MyAdvertising::LoadRewardedAd, {});
+    LoadRewardedAd();
     reward(result == ads::ShowResult::Finished);
   };
   googleAds_->rewarded().Show({this, onClosed});
