@@ -1,5 +1,6 @@
 #include "game/gameplay/level/level_manager.h"
 #include "game/gameplay/modes/level_assistant.h"
+#include "game/gameplay/player/character_manager.h"
 #include "game/gameplay/run/my_coin_reward_maker.h"
 #include "platform/data/format.h"
 #include "platform/scene/scene.h"
@@ -74,6 +75,21 @@ TEST_F(ModeMenu, AModeOpensForItsExactPriceAndStaysOpenAndChosen) {
   RelaunchToMenu();
   EXPECT_EQ(Get("LevelAssistant.spawnedLevel"), "ZigZag");
   StartRun();
+}
+
+TEST_F(ModeMenu, TheHeroAndTheStoresBadgeAreUpToDateWhenTheMenuReturns) {
+  LaunchToMenu();
+  EXPECT_EQ(Get("PlayerCharacterContainer.spawnedBody"), "Scout");
+  EXPECT_EQ(Get("StoreMark.mark.active"), false);
+
+  Tap("#OpenStatistics");
+  AwaitPage("Statistics");
+  Do("give 0 100");
+  CharacterManager::Instance()->SetActivePart(CharacterPartType::Body, 1);
+  Tap("#Back");
+  AwaitPage("Menu");
+  EXPECT_EQ(Get("PlayerCharacterContainer.spawnedBody"), "Chef");
+  EXPECT_EQ(Get("StoreMark.mark.active"), true);
 }
 
 TEST_F(ModeMenu, AnUnusableStoredValueCountsAsMissing) {
