@@ -12,7 +12,7 @@ using testing::Not;
 using testing::StartsWith;
 
 // Those that the menu opens.
-constexpr const char* kPages[] = {"Statistics", "Options"};
+constexpr const char* kPages[] = {"Statistics", "Options", "Store", "Shop"};
 
 class OptionsPlayTest : public test::GamePlayTest {
  protected:
