@@ -1,6 +1,8 @@
 #include "game/types.h"
 
 #include "framework/vocabulary.h"
+#include "game/meta/daily/daily_reward_manager.h"
+#include "game/meta/daily/daily_reward_window.h"
 #include "game/meta/labels/dina_label.h"
 #include "game/meta/labels/item_mask.h"
 #include "game/meta/labels/language_selector.h"
@@ -52,6 +54,9 @@ void AddMetaTypes([[maybe_unused]] TypeTable& types) {
   types.Add<StoreDanceAniItem>();
   types.Add<StoreMark>();
   types.Add<CurPartIcon>();
+  // The daily reward
+  types.Add<DailyRewardManager>();
+  types.Add<DailyRewardWindow>();
 
   // Missions
   types.Add<MissionManager>();

@@ -4,6 +4,8 @@
 
 #include "framework/ui/localization/localization_assistant.h"
 #include "game/gameplay/run/score_manager.h"
+#include "game/meta/daily/daily_reward_manager.h"
+#include "game/meta/daily/daily_reward_task.h"
 #include "game/meta/profile/current_user.h"
 #include "game/meta/profile/item_counter.h"
 #include "platform/content/type.h"
@@ -15,9 +17,15 @@
 
 namespace {
 
+std::string DailyRewardTime() {
+  const std::string timer = DailyRewardManager::Instance()->GetTimer();
+  return timer == DailyRewardTask::kReady ? LocalizationAssistant::Instance()->Item("daily/ready") : timer;
+}
+
 std::string Word(const std::string& name) {
   static const std::map<std::string, std::string (*)()> words = {
       {"CurLevel", [] { return ToText(CurrentUser::Instance()->lastlevelIndex + std::int64_t{1}); }},
+      {"DailyRewardTime", DailyRewardTime},
       {"ProductName", [] { return application::productName(); }},
       {"ProductVersion", [] { return application::version(); }},
       {"ProductCompany", [] { return application::companyName(); }},

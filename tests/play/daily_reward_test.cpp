@@ -1,0 +1,125 @@
+#include <csignal>
+
+#include "game/meta/daily/daily_reward_manager.h"
+#include "game/meta/daily/daily_reward_task.h"
+#include "game/meta/profile/current_user.h"
+#include "game/meta/time/true_time.h"
+#include "platform/data/xml.h"
+#include "platform/ui/widgets/button.h"
+#include "tests/play/game_play_test.h"
+
+namespace {
+
+using testing::Contains;
+using testing::Not;
+using testing::StartsWith;
+
+constexpr std::int64_t kMorning = 1'800'000'000;
+constexpr int kCooldownSeconds = 420 * 60;
+constexpr int kDiamond = 200;
+constexpr const char* kKey = "DailyRewardtime";
+
+class DailyReward : public test::GamePlayTest {
+ protected:
+  void RelaunchAfter(int seconds) {
+    LaunchChild({"--set", "firstScene=Game", "--now", std::to_string(kMorning + seconds)});
+    AwaitPage("Menu");
+  }
+  void Kill() {
+    child->Signal(SIGKILL);
+    child->Wait();
+    child.reset();
+  }
+
+  int Wealth() { return Count(0) + Count(1) + Count(2) + Count(3) + Count(kDiamond); }
+  int ShownReward() { return Get("DailyRewardWindow.rItem.rewardCount"); }
+  bool IsOffered() { return testing::Value(Pressables(), Contains("ClaimGift")); }
+};
+
+TEST_F(DailyReward, PaysOnceCountsDownAcrossARestartAndComesBack) {
+  RelaunchAfter(0);
+  const int wealth = Wealth();
+  EXPECT_THAT(Texts(), Contains("Ready"));
+  Tap("#ClaimGift");
+  StepSeconds(0.5f);
+  PressKey("Escape");
+  AwaitPage("DailyRewardWindow");
+  const int reward = ShownReward();
+  EXPECT_THAT(Texts(), Contains(std::to_string(reward)));
+  PressKey("Escape");
+  AwaitPage("Menu");
+  Try("tap #ClaimGift");
+  EXPECT_EQ(page(), "Menu");
+  EXPECT_EQ(Wealth(), wealth + reward);
+  EXPECT_THAT(Texts(), Contains(StartsWith("06:59:5")));
+
+  RelaunchAfter(kCooldownSeconds - 5);
+  EXPECT_FALSE(IsOffered());
+  EXPECT_THAT(Texts(), Not(Contains("Ready")));
+  StepSeconds(8);
+  EXPECT_THAT(Texts(), Contains("Ready"));
+  EXPECT_EQ(Do("profile")["value"]["myinventory"][kKey], "");
+  Tap("#ClaimGift");
+  AwaitPage("DailyRewardWindow");
+  EXPECT_EQ(Wealth(), wealth + reward + ShownReward());
+  Tap("#Back");
+  AwaitPage("Menu");
+  EXPECT_FALSE(IsOffered());
+}
+
+TEST_F(DailyReward, AClaimThatIsCutShortKeepsBothRewardAndCooldown) {
+  for (const bool isKilled : {true, false}) {
+    SCOPED_TRACE(isKilled ? "killed at the tap" : "quit while the icons fly");
+    const int now = isKilled ? 0 : kCooldownSeconds + 60;
+    RelaunchAfter(now);
+    const int wealth = Wealth();
+    Tap("#ClaimGift");
+    if (!isKilled) StepSeconds(1);
+    const int reward = ShownReward();
+    if (isKilled) Kill();
+
+    RelaunchAfter(now + 60);
+    EXPECT_EQ(Wealth(), wealth + reward);
+    EXPECT_FALSE(IsOffered());
+  }
+}
+
+TEST_F(DailyReward, ALoadedProfileBringsItsOwnCooldownUnlessThatIsUnreadable) {
+  LaunchToMenu();
+  const Ref<DailyRewardManager> manager = DailyRewardManager::Instance();
+  const auto in = [](double seconds) { return ToText((TrueTime::Now() + TimeSpan::FromSeconds(seconds)).ticks); };
+  const std::pair<std::string, const char*> cases[] = {
+      {in(7509.7), "02:05:09"}, {"soon", "Ready"}, {in(90'000), "25:00:00"}, {"-5", "Ready"},
+      {in(3599.9), "59:59"},    {"1.5", "Ready"},  {in(59.9), "59"},         {"9223372036854775807", "Ready"},
+      {in(0.4), "00"}};
+  for (const auto& [stored, timer] : cases) {
+    SCOPED_TRACE(stored);
+    manager->OnGameDataLoad(true);
+    CurrentUser::set_Instance(std::make_unique<CurrentUser>());
+    CurrentUser::Instance()->set_Item(kKey, stored);
+    EXPECT_FALSE(manager->rewardGetBtn->enabled());
+    manager->OnGameDataLoad(false);
+    EXPECT_EQ(manager->GetTimer(), timer);
+    EXPECT_EQ(manager->rewardGetBtn->enabled(), timer == DailyRewardTask::kReady);
+  }
+  StepSeconds(0.5f);
+  EXPECT_TRUE(IsOffered());
+}
+
+TEST_F(DailyReward, TheCooldownSurvivesItsSerializedForms) {
+  LaunchToMenu();
+  DailyRewardTask task(CurrentUser::Instance());
+  DailyRewardTask fromXml(task.user);
+  DailyRewardTask fromJson(task.user);
+  for (const auto end : {std::optional(DateTime::FromUnixSeconds(kMorning)), std::optional<DateTime>()}) {
+    task.nextReward = end;
+    XmlElement xml;
+    task.Serialize(xml);
+    fromXml.Deserialize(xml);
+    fromJson.Deserialize(task.Serialize());
+    EXPECT_EQ(fromXml.nextReward, end);
+    EXPECT_EQ(fromJson.nextReward, end);
+  }
+}
+
+}  // namespace
