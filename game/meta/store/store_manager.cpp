@@ -16,6 +16,7 @@
 #include "game/services/ads/coins_pack_ad.h"
 #include "platform/base/enums.h"
 #include "platform/data/format.h"
+#include "platform/effects/particle_system.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/scene_object.h"
 #include "platform/text/text.h"
@@ -91,6 +92,7 @@ void StoreManager::Describe(Type<StoreManager>& type) {
       .Field("defaultBodyScacleHeight", &Self::defaultBodyScacleHeight)
       .Field("lifeCountLbl", &Self::lifeCountLbl)
       .Field("maxComboCountLbl", &Self::maxComboCountLbl)
+      .Field("confetti", &Self::confetti)
       .State("pBody", &Self::pBody)
       .State("lContentGroupInfo", &Self::lContentGroupInfo)
       .State("groupPageIndex", &Self::groupPageIndex)
@@ -282,5 +284,6 @@ void StoreManager::GivePrize() {
   for (const Ref<StoreItemBase>& cell : lContentGroupInfo[groupPageIndex].lStoreItems) cell->PutOut();
   LockPages(false);
   AudioAssistant::Shot("BonusCoin");
+  if (confetti) confetti->Play();
   winner->SetPurchase();
 }

@@ -10,6 +10,7 @@ namespace platform {
 class Button;
 class CanvasGroup;
 class Image;
+class ParticleSystem;
 class Text;
 class Toggle;
 class ToggleGroup;
@@ -73,6 +74,8 @@ class StoreManager : public Component {
   float defaultBodyScacleHeight = 416;
   Ref<Text> lifeCountLbl;
   Ref<Text> maxComboCountLbl;
+  // Optional: played when the roulette gives its prize.
+  Ref<ParticleSystem> confetti;
 
   // What the preview wears, owned or not.
   CharacterSet info;
