@@ -110,6 +110,8 @@ void MyPlayer::OnChangeCharacter(const CharacterSet& info) {
   const Ref<PlayerBody> dressed = CharacterManager::Instance()->Dress(info, transform());
   if (!dressed) return;
 
+  // The menu's view hangs from the body, and must not move with a change of outfit.
+  if (pBody) dressed->mTrans->set_position(pBody->mTrans->position());
   camFollowRoot->SetParent(dressed->mTrans);
   camFollowRoot->ResetLocal();
   effectRoot->SetParent(dressed->bodyTrans);
