@@ -75,8 +75,10 @@ TEST_F(OptionsPlayTest, ALanguageShowsAtOnceOnEveryPage) {
   LaunchToMenu();
   std::set<std::string> onlyEnglish;
   for (const auto& [key, text] : LocalizationAssistant::Load(SystemLanguage::English)) onlyEnglish.insert(text);
-  for (const auto& [key, text] : LocalizationAssistant::Load(SystemLanguage::German)) onlyEnglish.erase(text);
-  const auto english = Contains(testing::AnyOf(testing::AnyOfArray(onlyEnglish), HasSubstr("Running Total")));
+  for (const auto& [key, text] : LocalizationAssistant::Load(SystemLanguage::Russian)) onlyEnglish.erase(text);
+  // The last two are parts of texts that code puts together.
+  const auto english =
+      Contains(testing::AnyOf(testing::AnyOfArray(onlyEnglish), HasSubstr("Running Total"), HasSubstr("Outfits")));
 
   // Each page is shown before the change, so that it has something to forget.
   for (const char* name : kPages) {
@@ -87,8 +89,9 @@ TEST_F(OptionsPlayTest, ALanguageShowsAtOnceOnEveryPage) {
   Open("Options");
   Tap("#PreviousLanguage");
   EXPECT_THAT(Texts(), IsSupersetOf({"Türkçe", "Ayarlar"}));
-  for (int i = 0; i < 3; ++i) Tap("#NextLanguage");
-  EXPECT_THAT(Texts(), IsSupersetOf({"Deutsch", "Optionen"}));
+  Tap("#PreviousLanguage");
+  Tap("#PreviousLanguage");
+  EXPECT_THAT(Texts(), IsSupersetOf({"Русский", "Настройки"}));
   GoBack();
   EXPECT_THAT(Texts(), Not(english));
   for (const char* name : kPages) {
