@@ -18,6 +18,7 @@
 #include "game/meta/profile/profile_assistant.h"
 #include "game/meta/store/cur_part_icon.h"
 #include "game/meta/store/store_items.h"
+#include "game/meta/store/store_list_views.h"
 #include "game/meta/store/store_manager.h"
 #include "game/meta/store/store_mark.h"
 #include "game/meta/time/notifications.h"
@@ -52,6 +53,8 @@ void AddMetaTypes([[maybe_unused]] TypeTable& types) {
   types.Add<StoreManager>();
   types.Add<StoreCharacterPartItem>();
   types.Add<StoreDanceAniItem>();
+  types.Add<StoreCellView>();
+  types.Add<StoreGroupTitle>();
   types.Add<StoreMark>();
   types.Add<CurPartIcon>();
   // The daily reward

@@ -178,17 +178,17 @@ CoinsPackAD: {showBtn: Watch, rewardCountLbl: Watch/Count, rewardItemIcon: Watch
 children: [{name: Watch, UiRect: {size: 99}, Image: {}, Button: {}, children: [{name: Count, Text: {}}]}]
 )");
   LaunchWithAds();
-  const Ref<SceneObject> cell = Instantiate(Template::Load("Cell"));
+  Instantiate(Template::Load("Cell"));
   const int before = Count(1);
   Step();
   EXPECT_THAT(Texts(), Contains("+20"));
   Tap("#Watch");
+  Do("fail ads.load");
   Tap("#AdSkip");
   Step(5);
   EXPECT_EQ(Get("CoinsPackAD.showBtn.interactable"), false);
 
-  cell->SetActive(false);
-  cell->SetActive(true);
+  StepSeconds(1.2f);  // until the next ad has loaded
   Tap("#Watch");
   StepSeconds(3.1f);
   Tap("#AdClose");

@@ -102,7 +102,6 @@ void StoreManager::Describe(Type<StoreManager>& type) {
 }
 
 void StoreManager::OnToggleClicked(int index) {
-  if (IsBuyProcess()) return;
   groupPageIndex = index;
   for (int each = 0; const ContentInfo& page : lContentGroupInfo) page.contentRoot->SetActive(each++ == index);
   ResetContent();
@@ -185,6 +184,7 @@ void StoreManager::Start() {
   }
   danceGroupCount =
       AddPages("Dance", bodyRootTemplate.back(), storeDanceItem, {}, static_cast<int>(catalogue->lDanceClips.size()));
+  OnToggle.Add(this, &Self::OnToggleClicked);
   lContentGroupInfo.front().toggle->set_isOn(true);
   authoredBodyScale_ = bodyParent->localScale().y;
 
@@ -221,7 +221,7 @@ StoreManager::ContentInfo& StoreManager::AddPage(const std::string& subject, int
   toggle->set_isOn(false);
   toggle->set_group(toggleGroup);
   toggle->onValueChanged.Add(this, [this, index = static_cast<int>(lContentGroupInfo.size())](bool isOn) {
-    if (isOn) OnToggleClicked(index);
+    if (isOn && !IsBuyProcess()) OnToggle(index);
   });
   return lContentGroupInfo.emplace_back(ContentInfo{Place(root, contentRoot), toggle, {}, subject, number});
 }

@@ -86,6 +86,8 @@ class StoreManager : public Component {
   std::vector<ContentInfo> lContentGroupInfo;
   int groupPageIndex = 0;
   int danceGroupCount = 0;
+  // With the index of the page that was chosen.
+  Event<int> OnToggle;
 
   bool IsBuyProcess() const { return static_cast<bool>(winner_); }
 

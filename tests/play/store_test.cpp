@@ -1,0 +1,170 @@
+#include <algorithm>
+
+#include "game/gameplay/player/character_manager.h"
+#include "game/gameplay/project.h"
+#include "platform/scene/scene_object.h"
+#include "tests/play/game_play_test.h"
+
+namespace test {
+namespace {
+
+using enum CharacterPartType;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+class StoreTest : public GamePlayTest {
+ protected:
+  void OpenStore() {
+    Tap("#OpenStore");
+    AwaitPage("Store");
+  }
+
+  void Leave() {
+    Tap("#Back");
+    AwaitPage("Menu");
+  }
+
+  void Give(int item, int count) { Do("give " + std::to_string(item) + " " + std::to_string(count)); }
+
+  void TapAndSettle(const std::string& target) {
+    Tap(target);
+    Step(2);
+  }
+
+  void AwaitPrize() {
+    ASSERT_TRUE(StepUntil([&] { return !isBusy(); }));
+  }
+
+  void Buy() {
+    Tap("StoreManager.buyBtn");
+    AwaitPrize();
+  }
+
+  std::string Label(const std::string& field) { return Get("StoreManager." + field + ".text"); }
+
+  static CharacterManager& wardrobe() { return *CharacterManager::Instance(); }
+  static int Worn(CharacterPartType slot) { return CharacterManager::CharacterSetInfoData.at(slot); }
+  static auto Owned(const CharacterManager::Parts& parts) {
+    return std::ranges::count_if(parts, &CharacterPartInfo::IsPurchased);
+  }
+};
+
+TEST_F(StoreTest, TheRouletteTakesThePriceAndDressesTheHeroInOnePartOfThePage) {
+  LaunchToMenu();
+  OpenStore();
+  const auto ownedBefore = Owned(CharacterManager::lCharacterPartInfo);
+  TapAndSettle("#WeaponTab2");
+  EXPECT_EQ(Label("costLbl"), "200");
+
+  Give(0, 199);
+  const Json poor = Do("profile")["value"];
+  Buy();
+  EXPECT_EQ(Do("profile")["value"], poor);
+
+  Give(0, 251);
+  Events();
+  Tap("StoreManager.buyBtn");
+  EXPECT_THAT(Texts(), Contains("250"));
+  const Json shownPage = Get("StoreManager.groupPageIndex");
+  for (const char* target : {"StoreManager.buyBtn", "StoreManager.nextBtn", "#BodyTab1", "#WeaponCell15", "#Back"}) {
+    Try(std::string("tap ") + target);
+  }
+  PressKey("Escape");
+  EXPECT_EQ(Worn(Weapon), 0) << "the roulette still runs";
+  AwaitPrize();
+  ASSERT_EQ(page(), "Store");
+  EXPECT_EQ(Get("StoreManager.groupPageIndex"), shownPage);
+  EXPECT_THAT(Events(), Contains("sound:draw"));
+  EXPECT_EQ(Count(0), 250);
+  EXPECT_EQ(Owned(CharacterManager::lCharacterPartInfo), ownedBefore + 1);
+
+  const CharacterManager::Part prize = wardrobe().GetCharacterInfo(Weapon, Worn(Weapon));
+  EXPECT_GE(prize->Index, 15);
+  EXPECT_TRUE(prize->IsPurchased());
+  const int combo = Project::Instance()->DefaultCombo + static_cast<int>(prize->ability);
+  EXPECT_EQ(Label("maxComboCountLbl"), std::to_string(combo));
+
+  Leave();
+  StartRun();
+  EXPECT_EQ(Get("FieldStatusManager.MaxComboCount"), combo);
+  EXPECT_THAT(Get("MyPlayer.pBody.lAddPart").dump(), HasSubstr(prize->partTemplate->name));
+}
+
+TEST_F(StoreTest, APageCanBeBoughtOutAndItsLastCellNeedsNoSpin) {
+  LaunchToMenu();
+  OpenStore();
+  TapAndSettle("#WeaponTab2");
+  const int cells = static_cast<int>(wardrobe().lWeaponPartInfo.size()) - 15;
+  Give(0, 200 * (cells + 1));
+  for (int bought = 1; bought <= cells; ++bought) {
+    Events();
+    Buy();
+    EXPECT_EQ(Owned(wardrobe().lWeaponPartInfo), 1 + bought);
+  }
+  EXPECT_THAT(Events(), Not(Contains("sound:draw")));
+  EXPECT_EQ(Count(0), 200);
+  EXPECT_FALSE(Try("tap StoreManager.buyBtn")["ok"]);
+
+  for (const int index : {15, 16}) {
+    Tap("#WeaponCell" + std::to_string(index));
+    EXPECT_EQ(Worn(Weapon), index);
+  }
+}
+
+TEST_F(StoreTest, ADanceIsBoughtAndDanced) {
+  LaunchToMenu();
+  OpenStore();
+  TapAndSettle("StoreManager.beforeBtn");
+  TapAndSettle("#DanceCell2");
+  EXPECT_EQ(Get("StoreManager.pBody.animator.currentClip"), "hero/" + wardrobe().lDanceClips[2]);
+  EXPECT_EQ(wardrobe().curDanceAniIndex, 0);
+
+  Give(0, Get("StoreManager.danceAniCost"));
+  Buy();
+  EXPECT_EQ(Count(0), 0);
+  EXPECT_NE(wardrobe().curDanceAniIndex, 0);
+  const std::string dance = "hero/" + wardrobe().GetCurDanceAni();
+  EXPECT_EQ(Get("StoreManager.pBody.animator.currentClip"), dance);
+  TapAndSettle("StoreManager.nextBtn");
+  EXPECT_EQ(Get("StoreManager.groupPageIndex"), 0);
+
+  Leave();
+  Tap("LevelAssistant.startBtn");
+  EXPECT_TRUE(StepUntil([&] { return Get("MyPlayer.pBody.animator.currentClip") == dance; }, 300));
+}
+
+TEST_F(StoreTest, WhatWasOnlyTriedOnIsGoneWhenTheStoreReopens) {
+  LaunchToMenu();
+  OpenStore();
+  const std::string life = Label("lifeCountLbl");
+  const Json figure = Get("StoreManager.pBody");
+  Tap("#BodyCell9");
+  EXPECT_GT(std::stof(Label("lifeCountLbl")), std::stof(life));
+  EXPECT_NE(Get("StoreManager.pBody"), figure);
+  EXPECT_EQ(Worn(Body), 0);
+
+  Leave();
+  OpenStore();
+  EXPECT_EQ(Label("lifeCountLbl"), life);
+  EXPECT_EQ(Get("StoreManager.pBody"), figure);
+}
+
+TEST_F(StoreTest, QuittingDuringTheRouletteKeepsThePrize) {
+  LaunchChild({"--set", "firstScene=Game"});
+  AwaitPage("Menu");
+  Give(0, 130);
+  OpenStore();
+  Tap("StoreManager.buyBtn");
+  Step(10);
+  ASSERT_EQ(Get("StoreManager.IsBuyProcess"), true);
+  Quit();
+
+  LaunchToMenu();
+  EXPECT_EQ(Count(0), 30);
+  EXPECT_EQ(Owned(wardrobe().lBodyPartInfo), 2);
+  EXPECT_NE(Worn(Body), 0);
+}
+
+}  // namespace
+}  // namespace test
