@@ -57,6 +57,9 @@ class PageManager : public SceneAssistant<Self> {
   }
   void ShowPreviousPage() {
     if (PanelType::IsAnyPlaying() || history_.size() < 2) return;
+    // Going back counts as showing the previous page again and then dropping two entries, so a full history loses its
+    // oldest entry as well.
+    if (history_.size() == kHistoryLimit) history_.erase(history_.begin());
     history_.pop_back();
     SwitchTo(*GetCurrentPage(), false);
   }

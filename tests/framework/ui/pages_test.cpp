@@ -207,6 +207,11 @@ TEST_F(PagesTest, TheHistoryKeepsTheLastHundredPages) {
   }
   EXPECT_EQ(ui->history().size(), 100);
   EXPECT_EQ(ui->history().front(), "Shop");
+
+  ui->ShowPreviousPage();
+  EXPECT_EQ(ui->history().size(), 98) << "the switch back pushed the oldest one out";
+  EXPECT_EQ(ui->history().front(), "Help");
+  EXPECT_EQ(ui->currentPageName(), "Shop");
 }
 
 TEST_F(PagesTest, AFrozenPanelStaysUntilItIsHiddenByHand) {
