@@ -42,6 +42,20 @@ TEST_P(ThreadedWork, ActionsRunSideBySideAndAFailureIsLogged) {
   ExpectLoggedErrors(1);
 }
 
+TEST_P(ThreadedWork, AWaitQueuesEveryActionInItsFirstStepAndEndsAtTheLookAfterTheLast) {
+  Utils::SetMainThread();
+  EXPECT_FALSE(Utils::ExecuteAsync(std::function<void()>()).Resume());
+  EXPECT_FALSE(Utils::ExecuteAsync(std::vector<std::function<void()>>()).Resume());
+
+  std::atomic<int> done = 0;
+  Routine all = Utils::ExecuteAsync(std::vector<std::function<void()>>(kWorkers, [&] { ++done; }));
+  EXPECT_TRUE(all.Resume());
+  // Once queued, the work needs no further step to finish.
+  ASSERT_TRUE(RunUntil([] { return !thread_pool::isBusy(); }));
+  EXPECT_EQ(done, kWorkers);
+  EXPECT_FALSE(all.Resume());
+}
+
 TEST_P(ThreadedWork, AHandOverReturnsOnceTheMainThreadHasRunItFailingOrNot) {
   int total = 0;
   RunWorkers([&](int) {
@@ -78,6 +92,9 @@ TEST_P(ThreadedWork, TheLogDeliversEveryWorkersMessagesInOrderOnTheMainThread) {
 
 TEST_P(ThreadedWork, ALockerAdmitsOneThreadAtATime) {
   Utilities::CodeLocker locker;
+  locker.Lock().Dispose();
+  ASSERT_TRUE(locker.TryLock());
+  locker.Unlock();
   int count = 0;
   RunWorkers([&](int) {
     for (int round = 0; round < kRounds; ++round) {

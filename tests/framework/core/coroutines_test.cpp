@@ -110,6 +110,7 @@ TEST_F(RoutineCore, TheGlobalCoreHonoursEveryKindOfWait) {
   expect(WaitWhile{[] { return false; }}, 1);
   expect(WaitWhile{[] { return time::frame() < 5; }}, 5);
   expect(Utilities::WaitWithDelay([] { return time::frame() != 3; }, 0.02f), 7);
+  expect(Utilities::WaitWithDelay([] { return true; }, 0), 2);
   expect(SkipFrames(3), 4);
   expect(Wait(0.045f), 6);
   expect(WaitRel(0.045f), 7);

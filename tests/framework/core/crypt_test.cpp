@@ -46,6 +46,13 @@ TEST_F(CryptTest, OpensslDecryptsWhatIsEncryptedHere) {
   }
 }
 
+TEST_F(CryptTest, PaddingAlwaysAddsOneToSixteenBytes) {
+  // UTF-8 bytes of the text, then Base64 characters of the cipher.
+  const std::pair<std::string, std::size_t> cases[] = {
+      {"a", 24}, {std::string(15, 'a'), 24}, {std::string(16, 'a'), 44}, {"ズンブレル", 24}, {"ズンブレル_", 44}};
+  for (const auto& [text, length] : cases) EXPECT_EQ(Encrypt(text, "name").size(), length) << text;
+}
+
 TEST_F(CryptTest, WhatCannotBeDecryptedIsEmptyAndWhatIsEmptyCannotBeEncrypted) {
   for (const std::string& bad :
        {std::string(), std::string("not Base64!"), std::string("YWJj"), Encrypt("text", "other")}) {

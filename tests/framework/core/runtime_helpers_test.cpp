@@ -28,6 +28,19 @@ TEST_F(RuntimeHelpers, AGateCountsEachIntervalFromItsLastGrant) {
   EXPECT_TRUE(gate.GetAccess());
 }
 
+TEST_F(RuntimeHelpers, AGatesIntervalIsRoundedToAWholeMillisecondHalvesToEven) {
+  // The delay, then the frames after the first grant that are refused and the one that is granted.
+  const std::tuple<float, float, float> cases[] = {{0.0025f, 0.0019f, 0.0002f}, {0.0035f, 0.0039f, 0.0002f}};
+  for (const auto& [delay, refused, granted] : cases) {
+    DelayedAccess gate(delay);
+    EXPECT_TRUE(gate.GetAccess());
+    engine->RunFrame(refused);
+    EXPECT_FALSE(gate.GetAccess()) << delay;
+    engine->RunFrame(granted);
+    EXPECT_TRUE(gate.GetAccess()) << delay;
+  }
+}
+
 TEST_F(RuntimeHelpers, ATimerReportsOnceWithTheTimeBetweenItsCheckpoints) {
   std::string report;
   {
@@ -40,8 +53,9 @@ TEST_F(RuntimeHelpers, ATimerReportsOnceWithTheTimeBetweenItsCheckpoints) {
   }
   EXPECT_EQ(report, "Load:\nTotal: 1.75s.\nRead: 250.00ms.\nCheckpoint1: 1.50s.");
 
-  const std::pair<double, const char*> units[] = {
-      {0.5, "500.00mcs."}, {0.0005, "500.00ns."}, {1e-9, "~0"}, {0, "0"}, {-3, "-3.00ms."}};
+  const std::pair<double, const char*> units[] = {{1500, "1.50s."},      {2.5, "2.50ms."}, {0.5, "500.00mcs."},
+                                                  {0.0005, "500.00ns."}, {1e-9, "~0"},     {0, "0"},
+                                                  {-3, "-3.00ms."}};
   for (const auto& [milliseconds, text] : units) EXPECT_EQ(ExecutionTimer::TimeUnits(milliseconds), text);
 }
 

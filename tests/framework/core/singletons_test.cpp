@@ -73,6 +73,22 @@ TEST_F(SingletonsTest, OnlyTheMainThreadInitializes) {
   EXPECT_EQ(Tuning::Instance().speed, 1);
 }
 
+TEST_F(SingletonsTest, BeforeTheMainThreadIsKnownAnyThreadInitializes) {
+  bool wasMain = false;
+  Ledger* ledger = nullptr;
+  std::thread([&] {
+    wasMain = Utils::IsMainThread();
+    ledger = &Ledger::Instance();
+  }).join();
+  EXPECT_TRUE(wasMain);
+  EXPECT_TRUE(ledger->IsInitialized());
+
+  Utils::SetMainThread();
+  std::thread([&] { wasMain = Utils::IsMainThread(); }).join();
+  EXPECT_FALSE(wasMain);
+  EXPECT_TRUE(Utils::IsMainThread());
+}
+
 TEST_F(SingletonsTest, AnAssetIsReadFromItsFileAndAFailedLoadIsTriedAgain) {
   WriteContent("assets/Ondrix.Utilities.Tuning.yaml", "speed: fast");
   EXPECT_THROW(Tuning::Instance(), ContentError);

@@ -39,6 +39,7 @@ std::vector<int> Collect(auto&& items) {
 
 TEST(SideTest, TurnsAroundTheCircle) {
   EXPECT_EQ(Utils::RotateSide(Side::BottomRight, 1), Side::Right);
+  EXPECT_EQ(Utils::RotateSide(Side::Right, -1), Side::BottomRight);
   EXPECT_EQ(Utils::RotateSide(Side::Right, -17), Side::BottomRight);
   EXPECT_EQ(Utils::RotateSide(Side::Null, 0), Side::BottomRight);
   EXPECT_EQ(Utils::MirrorSide(Side::TopRight), Side::BottomLeft);
@@ -58,6 +59,7 @@ TEST(SideTest, EveryFormAgreesWithTheAngle) {
   EXPECT_EQ(Utils::ToAngle(Side::BottomRight), 315);
   EXPECT_EQ(Utils::ToAngle(Side::Null), 0);
   EXPECT_EQ(Utils::Horizontal(Side::Top), Side::Null);
+  EXPECT_EQ(Utils::Vertical(Side::Left), Side::Null);
   EXPECT_FALSE(Utils::IsStraight(Side::Null));
 }
 
@@ -69,11 +71,13 @@ TEST(Int2Test, MeasuresAndMapsCells) {
   EXPECT_EQ(cell.EightSideDistanceTo({4, -2}), 4);
   EXPECT_EQ(cell.ToVector3(Asix2::XY), Vector3(1, 2, 0));
   EXPECT_EQ(cell.ToVector3(Asix2::XZ), Vector3(1, 0, 2));
+  EXPECT_EQ(cell.ToVector3(Asix2::YZ), Vector3(0, 1, 2));
   EXPECT_EQ(cell.ToVector3(Asix2::YZ, true), Vector3(0, 2, 1));
   EXPECT_EQ(cell.GetHashCode(), 646);
 }
 
 TEST(Int2Test, ANullValueHasNoCoordinates) {
+  EXPECT_EQ(int2::Null, int2::Null);
   EXPECT_EQ(int2(5, 5, true), int2::Null);
   EXPECT_NE(int2::Null, int2::zero);
   EXPECT_EQ(int2(5, 5, true).GetHashCode(), 0);
@@ -101,7 +105,12 @@ TEST(AreaTest, EndsAtItsLastCell) {
 }
 
 TEST(RangeTest, BoundsMayStandInEitherOrder) {
-  EXPECT_THAT(Collect(IntRange(5, 2)), ElementsAre(2, 3, 4, 5));
+  const IntRange falls(5, 2);
+  EXPECT_EQ(falls.Min(), 2);
+  EXPECT_EQ(falls.Max(), 5);
+  EXPECT_EQ(falls.Count(), 4);
+  EXPECT_EQ(falls.Interval(), 3);
+  EXPECT_THAT(Collect(falls), ElementsAre(2, 3, 4, 5));
   EXPECT_EQ(IntRange(0, 10).Lerp(0.25f), 2);
   EXPECT_EQ(IntRange(10, 0).Lerp(0.25f), 8);
   EXPECT_EQ(IntRange(0, 10).Lerp(2), 10);
@@ -133,9 +142,15 @@ TEST(ValueTextTest, ReadsBackWhatItWrites) {
 }
 
 TEST(ValueTextTest, FindsItsPatternOrSaysWhatItExpected) {
+  EXPECT_EQ(int2::Parse("(1,2)"), int2(1, 2));
   EXPECT_EQ(int2::Parse("at (1,2)!"), int2(1, 2));
   EXPECT_EQ(IntRange::Parse("(3x7)"), IntRange(3, 7));
+  EXPECT_EQ(IntRange::Parse("(3,7)"), IntRange(3, 7));
+  // Signed bounds and exponents are read, since that is how they are written.
+  EXPECT_EQ(IntRange::Parse("(-1;5)"), IntRange(-1, 5));
+  EXPECT_EQ(FloatRange::Parse("(0.5;1.5)"), FloatRange(0.5f, 1.5f));
   EXPECT_EQ(FloatRange::Parse("(.5,15)"), FloatRange(0.5f, 15));
+  EXPECT_THROW(FloatRange::Parse("(1e-5;1)"), FormatError);
 
   EXPECT_THAT([] { int2::Parse("( 1, 2)"); },
               ThrowsMessage<FormatError>(
@@ -167,6 +182,7 @@ TEST(GeometryUtilsTest, ARectanglesCornerAndSizeArriveTogether) {
   const Rect from{0, 0, 2, 2}, to{6, 8, 4, 10}, halfway{3, 4, 3, 6}, grown{0, 0, 9, 9};
   EXPECT_EQ(Utils::Lerp(from, to, 0.5f), halfway);
   EXPECT_EQ(Utils::Lerp(from, to, 2), to);
+  EXPECT_EQ(Utils::Lerp(from, to, -1), from);
   EXPECT_EQ(Utils::MoveTowards(from, to, 5), halfway);
   EXPECT_EQ(Utils::MoveTowards(from, to, 11), to);
   EXPECT_EQ(Utils::MoveTowards(from, grown, 0.1f), grown);
@@ -188,7 +204,7 @@ TEST(PointSpaceTest, ScattersRepeatablyAndKeepsItsDistance) {
   EXPECT_NE(GeneratePoints(given, 30, 0, 1, {1, 2}, random, "key"), points);
 
   EXPECT_EQ(GeneratePoints({}, 1, 0, 0, {1, 2}), Points(1));
-  EXPECT_EQ(GeneratePoints(given, 0, -1, 0, {1, 2}), Points());
+  EXPECT_EQ(GeneratePoints(Points{{1, 1}, {2, 2}, {3, 3}}, 0, -1, 0, {1, 2}), Points());
   EXPECT_THROW(GeneratePoints({}, 2, 0, 0, 0), std::runtime_error);
 }
 
@@ -220,8 +236,12 @@ TEST(ValueUtilsTest, APairHasNoOrder) {
 TEST(ValueUtilsTest, WritesNumeralsSignsAndKeys) {
   EXPECT_EQ(Utils::ToRoman(1994), "MCMXCIV");
   EXPECT_EQ(Utils::ToRoman(3999), "MMMCMXCIX");
+  EXPECT_EQ(Utils::ToRoman(4), "IV");
   EXPECT_EQ(Utils::ToRoman(0), "");
-  for (const int number : {-1, 4000}) EXPECT_THROW(Utils::ToRoman(number), std::out_of_range);
+  for (const int number : {-1, 4000}) {
+    EXPECT_THAT([=] { Utils::ToRoman(number); },
+                ThrowsMessage<std::out_of_range>(StrEq("insert value betwheen 1 and 3999")));
+  }
   EXPECT_EQ(Utils::Sign(0), 1);
   EXPECT_EQ(Utils::Sign(0, true), 0);
   EXPECT_THAT(Utils::GenerateKey(200), testing::MatchesRegex("[a-zA-Z0-9]{200}"));

@@ -51,10 +51,13 @@ TEST(BraceText, ParsesMoreThanIsEverWritten) {
       {R"({"a":"1",{"c":"2",)", "<a>=<1>"},
       {R"({"a":"1","b\)", "<a>=<1>"},
       {"{a: 1 ,,\n\u2003b:2:3}", "<a>=<1> <b>=<2:3>"},
+      {"{a: 1 ,b:2}", "<a>=<1> <b>=<2>"},
       {"{a :1}", "<a >=<1>"},
       {R"({"a" :1})", R"(<a">=<1>)"},
       {R"({"a"é:1})", R"(<a">=<1>)"},
       {R"({"k":})", "<k>=<>"},
+      {R"({"a":{"b":"1"}})", "<a>=<>[<b>=<1>]"},
+      {R"({"a":{"b":"1"} })", "<a>=<>[<b>=<1>]"},
       {R"({"a":{"b":"1"}}"c":"2"})", "<a>=<>[<b>=<1>]"},
       {R"({"a": {"b":"1"} , "c":" {,} "})", "<a>=<>[<b>=<1>] <c>=< {,} >"},
       {R"({ { "1" }, :, "x:y" })", "-=-[-=<1>] <>=<> -=<x:y>"},
@@ -121,6 +124,48 @@ TEST(BraceText, ArbitraryTextsSurviveAsKeysValuesAndItems) {
   }
 }
 
+TEST(BraceText, QuotesAndBackslashesAreEscapedAndNothingElseIs) {
+  // The text, then its stored form.
+  const std::pair<std::string, std::string> cases[] = {
+      {R"(Hello"World")", R"("Hello\"World\"")"}, {"Hello, World", R"("Hello, World")"},
+      {"Hello {World}", R"("Hello {World}")"},    {R"(a\b)", R"("a\\b")"},
+      {R"(ends in \)", R"("ends in \\")"},        {"two\nlines", "\"two\nlines\""},
+  };
+  for (const auto& [text, stored] : cases) {
+    const std::string key = "_ab\",:{";
+    const std::vector<std::string> list{text, "after"};
+    std::string written;
+    {
+      Writer block(written, 0);
+      block.Write(key, text);
+      block.Write("list", list);
+    }
+    EXPECT_EQ(written, "{ \"_ab\\\",:{\":" + stored + ", \"list\":{ " + stored + ", \"after\" } }");
+    const Reader reader(written);
+    EXPECT_EQ(reader.Read<std::string>(key), text) << written;
+    EXPECT_EQ(reader.ReadCollection<std::string>("list"), list) << written;
+  }
+
+  // Written by hand, a lone backslash keeps the next character and is itself dropped.
+  const Reader reader(R"({"one":"a\b", "two":"a\\b", "quote":"say \"hi\""})");
+  EXPECT_EQ(reader.Read<std::string>("one"), "ab");
+  EXPECT_EQ(reader.Read<std::string>("two"), R"(a\b)");
+  EXPECT_EQ(reader.Read<std::string>("quote"), R"(say "hi")");
+}
+
+TEST(BraceText, AnEmptyTextComesBackAsNothing) {
+  std::string written;
+  {
+    Writer block(written, 0);
+    block.Write("empty", std::string());
+    block.Write("list", std::vector<std::optional<std::string>>{"a", std::nullopt, "b"});
+  }
+  EXPECT_EQ(written, R"({ "empty":"", "list":{ "a", :, "b" } })");
+  const Reader reader(written);
+  EXPECT_EQ(reader.Read<std::optional<std::string>>("empty"), std::nullopt);
+  EXPECT_THAT(reader.ReadCollection<std::optional<std::string>>("list"), ElementsAre("a", std::nullopt, "b"));
+}
+
 TEST(BraceText, AnEmptyEntryIsReadAndAMissingOneIsNot) {
   const Reader reader(R"({"k":, "n":"7", "n":"8", "list":{ "1", :, "oops", "3" }, "map":{ "a":"1", "a":"2" } })");
   int value = 5;
@@ -150,6 +195,7 @@ TEST(BraceText, ASubreaderOutlivesItsReader) {
 }
 
 TEST(ValuePackers, EachKindHasItsText) {
+  EXPECT_EQ(ToTextData(5), R"( "5")");
   ExpectStoredAs(-232, "-232");
   ExpectStoredAs(std::uint8_t{0}, "0");
   ExpectStoredAs(std::uint8_t{10}, "A");
@@ -163,6 +209,7 @@ TEST(ValuePackers, EachKindHasItsText) {
   ExpectStoredAs(false, "0");
   ExpectStoredAs(IntRange(-3, 5), "(-3;5)");
   ExpectStoredAs(FloatRange(-1.5f, 2e7f), "(-1.5;2E+07)");
+  ExpectStoredAs(Vector2(1.5f, -2), "1.5x-2");
   ExpectStoredAs(Vector2(1.23e-5f, -2), "1.23E-05x-2");
   ExpectStoredAs(Vector3(1, 2.5f, 3), "1x2.5x3");
   ExpectStoredAs(Quaternion(/*w=*/4, 1, 2, 3), "1x2x3x4");
@@ -174,6 +221,7 @@ TEST(ValuePackers, EachKindHasItsText) {
 
 TEST(ValuePackers, ADamagedTextIsZeroOrIsNotRead) {
   EXPECT_EQ(ReadAs<int>("0x1F"), 0);
+  EXPECT_EQ(ReadAs<int>("zz"), 0);
   EXPECT_EQ(ReadAs<std::uint8_t>("101"), 0);
   EXPECT_EQ(ReadAs<bool>("true"), false);
   EXPECT_EQ(ReadAs<IntRange>("zz").value().ToString(), "(0;0)");

@@ -202,6 +202,12 @@ TEST(CollectionHelpersTest, ShufflesReachEveryOrderAndLeaveTheGamesDrawsAlone) {
   EXPECT_THAT(PickRandom(numbers, -1), IsEmpty());
   EXPECT_THROW(PickRandom(Words()), std::out_of_range);
   EXPECT_EQ(random::global().NextBits(), untouched.NextBits());
+
+  const random::Generator before = random::general();
+  std::vector single{7};
+  Shuffle(single);
+  EXPECT_THAT(single, ElementsAre(7));
+  EXPECT_EQ(random::general().NextBits(), random::Generator(before).NextBits());
 }
 
 }  // namespace

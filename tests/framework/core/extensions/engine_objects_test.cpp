@@ -79,11 +79,14 @@ TEST(VectorHelpersTest, PlanesMapBothWays) {
 TEST(VectorHelpersTest, AnglesRunCounterClockwiseAndResizingKeepsTheCentre) {
   EXPECT_EQ(Angle({0, -1}), 90);
   EXPECT_EQ(Angle({0, -1}, true), 270);
+  EXPECT_EQ(Angle({-1, 0}), 180);
   EXPECT_EQ(Angle({-1, 0}, true), 180);
   EXPECT_EQ(Angle({0, 0}), 0);
+  EXPECT_LT(glm::distance(Rotate({1, 0}, 90), Vector2(0, 1)), 1e-6f);
   EXPECT_LT(glm::distance(Rotate({1, 2}, 90), Vector2(-2, 1)), 1e-6f);
   EXPECT_EQ(WithMagnitude({0, -4}, 3), Vector2(0, -3));
   EXPECT_TRUE(IsEmpty(WithMagnitude({0, 0}, 3)));
+  EXPECT_EQ(Resize({0, 0, 2, 2}, 4, 4), Rect(-1, -1, 4, 4));
   EXPECT_EQ(Resize({0, 0, 2, 2}, 4, 6), Rect(-1, -2, 4, 6));
 }
 
@@ -104,6 +107,10 @@ TEST_F(EngineHelpersTest, ChildrenGoAtOnceOrAtTheEndOfTheFrame) {
   EXPECT_EQ(Names(AllChild(root)), "AC");
   DestroyChilds(root, true);
   EXPECT_EQ(Names(AndAllChild(root)), "R");
+
+  for (int child = 0; child < 5; ++child) SceneObject::Create("Child")->transform().SetParent(root);
+  DestroyChilds(root, true);
+  EXPECT_TRUE(root->children().empty());
 }
 
 TEST_F(EngineHelpersTest, SetupFindsWhatIsActiveAndNothingOnADestroyedObject) {

@@ -13,14 +13,23 @@ using namespace ColorExtensions;
 using namespace ExtensionString;
 
 TEST(TextHelpersTest, IdentifiersBecomeDisplayNames) {
-  EXPECT_EQ(NameFormat("SkipFramesNow"), "Skip Frames Now");
-  EXPECT_EQ(NameFormat("HTMLParser2D"), "HTMLParser2D");
-  EXPECT_EQ(NameFormat("myHTML"), "my HTML");
-  EXPECT_EQ(NameFormat({}), "");
-  EXPECT_EQ(NameFormat("OnLongClickButton", "On", "Button", true), "Long Click");
-  EXPECT_EQ(NameFormat("MainMenuPage", "Main", "", false), "MenuPage");
-  EXPECT_EQ(NameFormat("On", "Online", "Button", true), "On");
-  EXPECT_EQ(NameFormat("abc", "ab", "bc", false), "c");
+  const std::pair<const char*, const char*> plain[] = {
+      {"SkipFrames", "Skip Frames"}, {"SkipFramesNow", "Skip Frames Now"},
+      {"HTMLParser", "HTMLParser"},  {"HTMLParser2D", "HTMLParser2D"},
+      {"myHTML", "my HTML"},         {"", ""}};
+  for (const auto& [name, text] : plain) EXPECT_EQ(NameFormat(name), text) << name;
+
+  const std::tuple<const char*, const char*, const char*, bool, const char*> affixed[] = {
+      {"OnClickButton", "On", "Button", true, "Click"},
+      {"OnLongClickButton", "On", "Button", true, "Long Click"},
+      {"MainMenu", "Main", "", true, "Menu"},
+      {"MainMenuPage", "Main", "", false, "MenuPage"},
+      {"On", "Online", "Button", true, "On"},
+      {"abc", "ab", "bc", false, "c"},
+      {"", "On", "", true, ""}};
+  for (const auto& [name, prefix, suffix, addSpaces, text] : affixed) {
+    EXPECT_EQ(NameFormat(name, prefix, suffix, addSpaces), text) << name;
+  }
 }
 
 TEST(TextHelpersTest, ValuesAreJoinedAndFilledIn) {
@@ -65,6 +74,11 @@ TEST(TextHelpersTest, WeeksBeginAtTheMidnightOfTheirFirstDay) {
   EXPECT_EQ(start(DayOfWeek::Wednesday), "01/03/2024 00:00:00");
   EXPECT_EQ(start(DayOfWeek::Thursday), "12/28/2023 00:00:00");
   EXPECT_EQ(MyUtils::GetFirstDayOfWeek(wednesday).ToString(), "12/31/2023 00:00:00");
+
+  const DateTime monday = wednesday - TimeSpan::FromDays(2);
+  EXPECT_EQ(MyUtils::DateTimeExtensions::StartOfWeek(monday, DayOfWeek::Monday).ToString(), "01/01/2024 00:00:00");
+  const DateTime sunday = wednesday - TimeSpan::FromDays(3);
+  EXPECT_EQ(MyUtils::GetFirstDayOfWeek(sunday).ToString(), "12/31/2023 00:00:00");
 }
 
 TEST(TextHelpersTest, XmlSurvivesEveryConversion) {
@@ -103,6 +117,9 @@ TEST(ColorHelpersTest, EverySixthOfTheHueCircleConvertsBothWays) {
     EXPECT_EQ(ToHex(color.ToColor()), hex);
   }
   EXPECT_EQ(HSBColor(kRed).ToString(), "H:0 S:1 B:1");
+  const HSBColor clear = HSBColor::FromColor({0, 0, 0, 0.5f});
+  EXPECT_EQ(clear.ToString(), "H:0 S:0 B:0");
+  EXPECT_EQ(clear.a(), 0.5f);
   EXPECT_EQ(HSBColor(Color(0, 1, 0, 1)).ToString(), "H:0.3333333 S:1 B:1");
   EXPECT_EQ(HSBColor(Color(0, 0, 0, 0.5f)).ToColor(), Color(0, 0, 0, 0.5f));
   EXPECT_EQ(HSBColor(0.5f, 1, 1).ToColor(), Color(0, 1, 1, 1));
@@ -134,6 +151,12 @@ TEST(ColorHelpersTest, BlendsTakeTheShortWayAndBorrowAMissingHue) {
       {{0.25f, 0, 1}, {0.5f, 1, 1}, 0.5f, "H:0.5 S:0.5 B:1"},
       {{0.25f, 1, 1}, {0.5f, 0, 1}, 0.5f, "H:0.25 S:0.5 B:1"}};
   for (const auto& [from, to, t, text] : cases) EXPECT_EQ(HSBColor::Lerp(from, to, t).ToString(), text);
+
+  // Across red, never through cyan.
+  for (const auto& [from, to] : {std::pair(0.9f, 0.1f), std::pair(0.1f, 0.9f)}) {
+    const float hue = HSBColor::Lerp({from, 1, 1}, {to, 1, 1}, 0.5f).h();
+    EXPECT_TRUE(std::min(hue, 1 - hue) < 1e-6f) << hue;
+  }
 
   EXPECT_EQ(ColorRange(kRed, kClear).ToGradient().Evaluate(0.25f), Color(0.75f, 0, 0, 0.75f));
   EXPECT_EQ(ColorRange(kRed).ToGradient().Evaluate(1), kRed);
