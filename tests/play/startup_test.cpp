@@ -1,12 +1,15 @@
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 
+#include "framework/core/launch/on_launch.h"
 #include "tests/play/play_test.h"
 #include "tests/support/engine_test.h"
 
 namespace test {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -67,6 +70,20 @@ TEST_F(StartupTest, HelpNeedsNoDisplayAndListsOnlyTheProgramsOwnOptions) {
   ChildProcess driver({Executable("zumbrel-drive"), "--help"});
   EXPECT_EQ(driver.Finish(), 0);
   EXPECT_THAT(driver.output(), AllOf(HasSubstr("--seed N"), HasSubstr("tap TARGET")));
+}
+
+TEST_F(StartupTest, TheGameRunsEveryLaunchMethodInItsOrder) {
+  Launch();
+  std::vector<std::string> names;
+  std::istringstream report(Ondrix::Utilities::OnLaunchAttribute::report());
+  for (std::string line; std::getline(report, line);) names.push_back(line.substr(0, line.rfind(':')));
+  EXPECT_THAT(
+      names,
+      ElementsAre("OnLaunch", "Total", "Reflection", "Ondrix.UI.MaskReferences:Initialize",
+                  "Ondrix.Integrations.Integration:InitializeOnLoad", "Ondrix.Behaviour:InitializeOnLoad",
+                  "Ondrix.Utilities.ObjectTag:Initialize", "GameTime:Initialize", "Ondrix.FPSMonitor:Initialize",
+                  "Ondrix.Jobs.JobSystem:Initialize", "Ondrix.ContentManager.ContextedBehaviour:InitializeOnLoad",
+                  "InitialPoint:Logic", "Ondrix.Vibrator:Start"));
 }
 
 }  // namespace

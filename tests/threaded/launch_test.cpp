@@ -69,6 +69,9 @@ TEST_P(ThreadedLaunch, ReportsTheFrameworksMethodsInTheirOrder) {
   AddFrameworkTypes(TypeTable::Instance());
   Start(*engine);
   EXPECT_FALSE(InitialPoint::IsLaunched());
+  ASSERT_TRUE(RunUntil([] { return application::targetFrameRate() == 60; }));
+  // The routine that the method returns runs whole in one frame, though it yields.
+  EXPECT_TRUE(InitialPoint::IsLaunched());
   ASSERT_TRUE(RunUntil([] { return OnLaunchAttribute::isFinished(); }));
 
   EXPECT_THAT(
