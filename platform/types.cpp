@@ -10,6 +10,7 @@
 #include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/plugins/ad_screen.h"
+#include "platform/plugins/web_video.h"
 #include "platform/render/camera.h"
 #include "platform/render/environment.h"
 #include "platform/render/mesh_renderer.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/mesh_effect.h"
 #include "platform/ui/rect_clip.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/ui/video_player.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/input_field.h"
 #include "platform/ui/widgets/scroll_view.h"
@@ -44,7 +46,7 @@ void AddPlatformTypes(TypeTable& types) {
 
   // UI
   types.Add<Canvas>().Add<UiRect>().Add<CanvasGroup>().Add<RectClip>();
-  types.Add<Image>().Add<RawImage>().Add<Shadow>().Add<Outline>();
+  types.Add<Image>().Add<RawImage>().Add<VideoPlayer>().Add<Shadow>().Add<Outline>();
   types.Add<RowLayout>().Add<ColumnLayout>().Add<GridLayout>().Add<LayoutElement>().Add<SizeFitter>();
 
   // Text and widgets
@@ -66,6 +68,9 @@ void AddPlatformTypes(TypeTable& types) {
 
   // Screens of the plug-ins
   types.Add<AdScreen>();
+
+  // Plug-ins that scenes hold
+  types.Add<WebVideoPlayer>();
 }
 
 }  // namespace platform

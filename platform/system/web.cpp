@@ -44,12 +44,28 @@ std::optional<std::string_view> PackagedPath(std::string_view address) {
   return address.substr(assets + kAssets.size());
 }
 
+}  // namespace
+
 bool IsWebAddress(std::string_view address) {
   const std::string lower = utf8::ToLower(address);
   return lower.starts_with("http://") || lower.starts_with("https://");
 }
 
-}  // namespace
+std::string Escape(std::string_view text) {
+  constexpr char kHex[] = "0123456789ABCDEF";
+  std::string escaped;
+  for (const char character : text) {
+    const auto byte = static_cast<unsigned char>(character);
+    const bool isLetterOrDigit =
+        (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9');
+    if (isLetterOrDigit || std::string_view("-._~").find(character) != std::string_view::npos) {
+      escaped += character;
+    } else {
+      escaped += {'%', kHex[byte >> 4], kHex[byte & 15]};
+    }
+  }
+  return escaped;
+}
 
 class Transfer {
  public:

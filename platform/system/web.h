@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace platform::web {
 
@@ -46,6 +47,11 @@ class Request {
  private:
   std::unique_ptr<Transfer> transfer_;
 };
+
+// Whether it begins with "http://" or "https://", in any case.
+bool IsWebAddress(std::string_view address);
+// Percent-encodes every byte but letters, digits and "-._~", so that the text stays one part of an address.
+std::string Escape(std::string_view text);
 
 // For the engine. A simulated one waits here for each new request, two real seconds at most.
 void Update();
