@@ -10,6 +10,8 @@
 #include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/plugins/ad_screen.h"
+#include "platform/plugins/notice.h"
+#include "platform/plugins/services_screen.h"
 #include "platform/plugins/web_video.h"
 #include "platform/render/camera.h"
 #include "platform/render/environment.h"
@@ -68,6 +70,7 @@ void AddPlatformTypes(TypeTable& types) {
 
   // Screens of the plug-ins
   types.Add<AdScreen>();
+  types.Add<ServicesScreen>().Add<Notice>();
 
   // Plug-ins that scenes hold
   types.Add<WebVideoPlayer>();

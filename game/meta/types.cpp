@@ -6,7 +6,10 @@
 #include "game/meta/labels/dina_label.h"
 #include "game/meta/labels/item_mask.h"
 #include "game/meta/labels/language_selector.h"
+#include "game/meta/menu/cur_mode_info.h"
 #include "game/meta/menu/level_mode_mask.h"
+#include "game/meta/menu/map_group_indicator.h"
+#include "game/meta/menu/mode_labels.h"
 #include "game/meta/missions/cur_mission_display.h"
 #include "game/meta/missions/mission_manager.h"
 #include "game/meta/missions/monster_kill_lbl.h"
@@ -48,6 +51,11 @@ void AddMetaTypes([[maybe_unused]] TypeTable& types) {
 
   // The menu
   types.Add<LevelModeMask>();
+  types.Add<CurModeInfo>();
+  types.Add<CurModeBestScore>();
+  types.Add<CurLevelLbl>();
+  types.Add<LevelModeSelection>();
+  types.Add<MapGroupIndicator>();
 
   // The store
   types.Add<StoreManager>();

@@ -141,7 +141,10 @@ Routine LevelAssistant::IReplaceLevel() {
 
 Routine LevelAssistant::ILoadLevel(int /*levelIndex*/) {
   ItemCounter::RefreshAll();
-  co_yield NextFrame();
+  // The profile that was loaded may have chosen another mode.
+  Latch loaded;
+  LoadLevel(loaded.Opener());
+  co_yield loaded;
 }
 
 void LevelAssistant::TestLoad(LevelType levelType) {

@@ -64,7 +64,7 @@ class LevelAssistant : public SceneAssistant<LevelAssistant> {
   bool isLoading() const { return static_cast<bool>(loading_); }
   // Reads the open modes and the chosen one. Needed again when the profile has been replaced; it loads no level.
   void LoadModes();
-  // Only refreshes what shows the profile, and waits a frame.
+  // Refreshes what shows the profile, and replaces the level by one of the current mode. The index is not used.
   Routine ILoadLevel(int levelIndex);
   // For developers: also a mode that is not open.
   void TestLoad(LevelType levelType);

@@ -179,6 +179,13 @@ void CharacterManager::LoadOutfit() {
   if (isNewSet || areNewDances) CurrentUser::Instance()->Save();
 }
 
+void CharacterManager::Reload() {
+  LoadParts();
+  LoadOutfit();
+  onChangeCurCharacter(CharacterSetInfoData);
+  OnChangeDanceIndex(curDanceAniIndex);
+}
+
 void CharacterManager::TestAllActive() {
   for (const Part& part : lCharacterPartInfo) part->set_IsPurchased(true);
   ItemCounter::RefreshAll();

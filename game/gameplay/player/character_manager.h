@@ -89,6 +89,8 @@ class CharacterManager : public SceneAssistant<CharacterManager> {
   // These read the profile and announce nothing. Both may be repeated when the profile was replaced.
   void LoadParts();
   void LoadOutfit();
+  // Both, for a profile that replaced the one they read, and then the outfit and the dance are announced.
+  void Reload();
 
   // For developers.
   void TestAllActive();

@@ -4,6 +4,7 @@
 
 #include "game/gameplay/modes/level_assistant.h"
 #include "game/meta/profile/current_user.h"
+#include "game/services/leaderboards/ranking_system.h"
 #include "platform/animation/clip_player.h"
 #include "platform/base/enums.h"
 #include "platform/content/type.h"
@@ -83,7 +84,11 @@ std::int64_t ScoreManager::GetRunningTotal(LevelType levelType) const {
 void ScoreManager::SetScore(LevelType levelType, int score) {
   lRunningTotal_[levelType] += score;
   CurrentUser::SaveDataObject(SaveKeyRunningTotal, lRunningTotal_);
-  if (score > GetBestScore(levelType)) CurrentUser::Instance()->SetIntValue(BestScoreKey(levelType), score);
+  const bool isNewBest = score > GetBestScore(levelType);
+  if (const Ref<RankingSystem> boards = RankingSystem::Instance()) {
+    boards->SubmitScore(levelType, isNewBest ? score : -1, lRunningTotal_[levelType]);
+  }
+  if (isNewBest) CurrentUser::Instance()->SetIntValue(BestScoreKey(levelType), score);
 }
 
 void ScoreManager::SaveCurModeScore() {

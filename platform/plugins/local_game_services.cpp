@@ -1,0 +1,337 @@
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/base/log.h"
+#include "platform/content/template.h"
+#include "platform/data/base64.h"
+#include "platform/data/format.h"
+#include "platform/data/json.h"
+#include "platform/plugins/game_services.h"
+#include "platform/plugins/services_screen.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_object.h"
+#include "platform/system/application.h"
+#include "platform/system/faults.h"
+#include "platform/system/files.h"
+#include "platform/system/replies.h"
+#include "platform/system/settings.h"
+
+namespace platform::game_services {
+namespace {
+
+// Every data folder that shares a cloud folder signs in to its one account.
+constexpr std::string_view kAccount = "local";
+// In the data folder: the account that signed in there, until it signs out.
+constexpr std::string_view kDeviceFile = "game_services.json";
+constexpr std::string_view kSnapshots = "snapshots";
+constexpr std::string_view kBoards = "boards";
+
+std::string CloudFolder(std::string_view kind) {
+  return files::Join(files::Join(application::dataDir(), settings::Get("cloudDir")), kind);
+}
+
+// The names become file names, so none may lead out of its folder.
+bool IsPlainName(std::string_view name) {
+  const auto isPlain = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
+  };
+  return !name.empty() && name.front() != '.' && std::ranges::all_of(name, isPlain);
+}
+
+std::string CloudFile(std::string_view kind, std::string_view name) {
+  return files::Join(CloudFolder(kind), std::string(name) + ".json");
+}
+
+// Empty for a file that is missing. Throws `JsonError` and `files::Error`.
+std::optional<Json> ReadFile(const std::string& path) {
+  if (!files::Exists(path)) return std::nullopt;
+  return Json::Parse(files::Read(path));
+}
+
+std::string DeviceFile() { return files::Join(application::dataDir(), kDeviceFile); }
+
+std::optional<std::string> RememberedAccount() {
+  try {
+    if (const std::optional<Json> device = ReadFile(DeviceFile())) return (*device)["account"].AsText();
+  } catch (const std::exception& error) {
+    log::Warning(Format("The game services forget the account of this device: {0}", error.what()));
+  }
+  return std::nullopt;
+}
+
+Json SnapshotToJson(const Snapshot& snapshot) {
+  const SnapshotMetadata& metadata = snapshot.metadata();
+  return Json::Object()
+      .Set("description", metadata.description)
+      .Set("progressValue", metadata.progressValue)
+      .Set("playedTime", metadata.playedTime)
+      .Set("lastModified", metadata.lastModified.ticks)
+      .Set("data", base64::Encode(snapshot.Read()));
+}
+
+Snapshot SnapshotFromJson(std::string name, const Json& json) {
+  std::optional<std::string> bytes = base64::Decode(json["data"].AsText());
+  if (!bytes) throw JsonError("its data is not Base64");
+  SnapshotMetadata metadata{.name = std::move(name),
+                            .description = json["description"].AsText(),
+                            .progressValue = json["progressValue"].AsInteger(),
+                            .playedTime = json["playedTime"].AsInteger(),
+                            .lastModified = {json["lastModified"].AsInteger()}};
+  return {std::move(metadata), std::move(*bytes)};
+}
+
+void WriteSnapshot(const Snapshot& snapshot) {
+  files::Replace(CloudFile(kSnapshots, snapshot.metadata().name), SnapshotToJson(snapshot).ToString());
+}
+
+// One entry a player, in the order they first came.
+struct Entry {
+  std::string player;
+  std::int64_t score = 0;
+  std::string tag;
+};
+
+std::vector<Entry> ReadBoard(const std::string& boardId) {
+  std::vector<Entry> entries;
+  if (const std::optional<Json> board = ReadFile(CloudFile(kBoards, boardId))) {
+    for (const Json& entry : (*board)["scores"].items()) {
+      entries.push_back({entry["player"].AsText(), entry["score"].AsInteger(), entry["tag"].AsText()});
+    }
+  }
+  return entries;
+}
+
+void WriteBoard(const std::string& boardId, const std::vector<Entry>& entries) {
+  Json scores = Json::Array();
+  for (const Entry& entry : entries) {
+    scores.Append(Json::Object().Set("player", entry.player).Set("score", entry.score).Set("tag", entry.tag));
+  }
+  files::Replace(CloudFile(kBoards, boardId), Json::Object().Set("scores", std::move(scores)).ToString());
+}
+
+// Players with the same score share a place.
+BoardScore PlaceOf(const std::vector<Entry>& entries, std::string_view player) {
+  const auto own = std::ranges::find(entries, player, &Entry::player);
+  if (own == entries.end()) return {};
+  const auto better = std::ranges::count_if(entries, [&](const Entry& entry) { return entry.score > own->score; });
+  return {.rank = better + 1, .displayScore = std::to_string(own->score), .rawScore = own->score};
+}
+
+// The name of each file of that kind, in the order of the names.
+std::vector<std::string> NamesIn(std::string_view kind) {
+  std::vector<std::string> names;
+  std::error_code failed;
+  for (const auto& file : std::filesystem::directory_iterator(CloudFolder(kind), failed)) {
+    if (file.path().extension() == ".json") names.push_back(file.path().stem());
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+std::string PlayedTime(std::int64_t milliseconds) {
+  const std::int64_t minutes = milliseconds / 60'000;
+  return minutes < 60 ? Format("{0} min", minutes) : Format("{0} h {1} min", minutes / 60, minutes % 60);
+}
+
+void ShowScreen(const std::string& heading, const std::vector<ServicesScreen::Row>& rows, Callback<bool> onClosed) {
+  const Ref<SceneObject> object = Instantiate(Template::Load("Plugins/ServicesScreen"));
+  scene::KeepAcrossLoads(*object);
+  const Ref<ServicesScreen> screen = object->GetComponent<ServicesScreen>();
+  screen->Fill(heading, rows);
+  screen->onClosed = std::move(onClosed);
+}
+
+class LocalClient final : public Client {
+ public:
+  int IsAvailable() const override { return 0; }
+  void MakeAvailable(Callback<bool> onAnswer) override { replies::Post(std::move(onAnswer), true); }
+
+  std::optional<std::string> lastSignedInAccount() const override { return RememberedAccount(); }
+
+  void SignInSilently(Callback<bool> onAnswer) override {
+    Answer(RememberedAccount() && !faults::Consume("signin"), std::move(onAnswer));
+  }
+
+  void SignIn(Callback<bool> onAnswer) override { Answer(!faults::Consume("signin"), std::move(onAnswer)); }
+
+  void SignOut(Callback<> onDone) override {
+    isSignedIn_ = false;
+    replies::Post(std::move(onDone));
+  }
+
+  void RevokeAccess(Callback<> onDone) override {
+    isSignedIn_ = false;
+    std::error_code ignored;
+    std::filesystem::remove(DeviceFile(), ignored);
+    replies::Post(std::move(onDone));
+  }
+
+  bool isSignedIn() const override { return isSignedIn_; }
+
+  void Open(const std::string& name, bool createIfMissing, ConflictPolicy /*policy*/,
+            Callback<OpenResult> onOpened) override {
+    // Each write replaces a whole file, so there is always one last good version and never a conflict.
+    OpenResult result;
+    if (Allows("cloud.open", name)) {
+      result.snapshot = Attempt("open the saved game " + name, [&] { return OpenSnapshot(name, createIfMissing); });
+      result.succeeded = result.snapshot != nullptr;
+    }
+    replies::Post(std::move(onOpened), std::move(result));
+  }
+
+  void CommitAndClose(std::shared_ptr<Snapshot> snapshot, const MetadataChange& change,
+                      Callback<std::optional<SnapshotMetadata>> onCommitted) override {
+    std::optional<SnapshotMetadata> committed;
+    if (snapshot && Allows("cloud.commit", snapshot->metadata().name)) {
+      committed = Attempt("commit the saved game " + snapshot->metadata().name,
+                          [&] { return std::optional(Commit(*snapshot, change)); });
+    }
+    replies::Post(std::move(onCommitted), std::move(committed));
+  }
+
+  void LoadSnapshots(Callback<std::optional<std::vector<SnapshotMetadata>>> onLoaded) override {
+    std::optional<std::vector<SnapshotMetadata>> list;
+    if (isSignedIn_) list = Attempt("list the saved games", [] { return std::optional(ListSnapshots()); });
+    replies::Post(std::move(onLoaded), std::move(list));
+  }
+
+  void SubmitScore(const std::string& boardId, std::int64_t score, const std::string& tag,
+                   Callback<bool> onAnswer) override {
+    bool isTaken = false;
+    if (isSignedIn_ && IsPlainName(boardId)) {
+      isTaken = Attempt("submit to the board " + boardId, [&] { return Submit(boardId, score, tag); });
+    }
+    replies::Post(std::move(onAnswer), isTaken);
+  }
+
+  void LoadPlayerScore(const std::string& boardId, Callback<std::optional<BoardScore>> onLoaded) override {
+    std::optional<BoardScore> place;
+    if (Allows("board.fetch", boardId)) {
+      place =
+          Attempt("read the board " + boardId, [&] { return std::optional(PlaceOf(ReadBoard(boardId), kAccount)); });
+    }
+    replies::Post(std::move(onLoaded), std::move(place));
+  }
+
+  void ShowSnapshots(const std::string& title, Callback<bool> onClosed) override {
+    if (!isSignedIn_) return replies::Post(std::move(onClosed), false);
+    std::vector<ServicesScreen::Row> rows;
+    for (const SnapshotMetadata& metadata : Attempt("list the saved games", ListSnapshots)) {
+      rows.push_back({metadata.name, metadata.description + "   " + PlayedTime(metadata.playedTime)});
+    }
+    ShowScreen(title, rows, std::move(onClosed));
+  }
+
+  void ShowLeaderboards(Callback<bool> onClosed) override {
+    if (!isSignedIn_) return replies::Post(std::move(onClosed), false);
+    std::vector<ServicesScreen::Row> rows;
+    for (const std::string& boardId : NamesIn(kBoards)) {
+      const BoardScore place =
+          Attempt("read the board " + boardId, [&] { return PlaceOf(ReadBoard(boardId), kAccount); });
+      rows.push_back({boardId, place.rank > 0 ? Format("#{0}   {1}", place.rank, place.displayScore) : "-"});
+    }
+    ShowScreen("Leaderboards", rows, std::move(onClosed));
+  }
+
+  void ShowAchievements(Callback<bool> onClosed) override {
+    if (!isSignedIn_) return replies::Post(std::move(onClosed), false);
+    // The game unlocks none.
+    ShowScreen("Achievements", {}, std::move(onClosed));
+  }
+
+ private:
+  void Answer(bool isSignedIn, Callback<bool> onAnswer) {
+    replies::Post(Callback<>::Unowned([this, isSignedIn, onAnswer = std::move(onAnswer)] {
+      isSignedIn_ = isSignedIn;
+      if (isSignedIn) Remember();
+      onAnswer(isSignedIn);
+    }));
+  }
+
+  static void Remember() {
+    Attempt("remember the account", [] {
+      files::Replace(DeviceFile(), Json::Object().Set("account", kAccount).ToString());
+      return true;
+    });
+  }
+
+  // Whether an operation on that file may go ahead. A fault makes it fail once.
+  bool Allows(std::string_view operation, const std::string& name) const {
+    if (!isSignedIn_) return false;
+    if (!IsPlainName(name)) {
+      log::Warning(Format("The game services take no file name such as '{0}'", name));
+      return false;
+    }
+    return !faults::Consume(operation);
+  }
+
+  // What `action` returns, or an empty value when the cloud folder could not be read or written.
+  template <class Action>
+  static auto Attempt(const std::string& what, Action action) -> decltype(action()) {
+    try {
+      return action();
+    } catch (const std::exception& error) {
+      log::Warning(Format("The game services could not {0}: {1}", what, error.what()));
+      return {};
+    }
+  }
+
+  static std::shared_ptr<Snapshot> OpenSnapshot(const std::string& name, bool createIfMissing) {
+    if (const std::optional<Json> stored = ReadFile(CloudFile(kSnapshots, name))) {
+      return std::make_shared<Snapshot>(SnapshotFromJson(name, *stored));
+    }
+    if (!createIfMissing) return nullptr;
+    auto created = std::make_shared<Snapshot>(SnapshotMetadata{.name = name, .lastModified = date::utcNow()}, "");
+    WriteSnapshot(*created);
+    return created;
+  }
+
+  static SnapshotMetadata Commit(const Snapshot& snapshot, const MetadataChange& change) {
+    SnapshotMetadata metadata = snapshot.metadata();
+    metadata.description = change.description.value_or(metadata.description);
+    metadata.progressValue = change.progressValue.value_or(metadata.progressValue);
+    metadata.playedTime = change.playedTime.value_or(metadata.playedTime);
+    metadata.lastModified = date::utcNow();
+    WriteSnapshot(Snapshot(metadata, snapshot.Read()));
+    return metadata;
+  }
+
+  static std::vector<SnapshotMetadata> ListSnapshots() {
+    std::vector<SnapshotMetadata> list;
+    for (const std::string& name : NamesIn(kSnapshots)) {
+      if (const std::optional<Json> stored = ReadFile(CloudFile(kSnapshots, name))) {
+        list.push_back(SnapshotFromJson(name, *stored).metadata());
+      }
+    }
+    return list;
+  }
+
+  static bool Submit(const std::string& boardId, std::int64_t score, const std::string& tag) {
+    std::vector<Entry> entries = ReadBoard(boardId);
+    const auto own = std::ranges::find(entries, kAccount, &Entry::player);
+    if (own == entries.end()) {
+      entries.push_back({std::string(kAccount), score, tag});
+    } else if (own->score < score) {
+      *own = {std::string(kAccount), score, tag};
+    } else {
+      return true;
+    }
+    WriteBoard(boardId, entries);
+    return true;
+  }
+
+  bool isSignedIn_ = false;
+};
+
+}  // namespace
+
+Client& client() {
+  static LocalClient local;
+  return local;
+}
+
+}  // namespace platform::game_services
