@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <stdexcept>
 
+#include "game/gameplay/player/my_player.h"
 #include "platform/input/input.h"
 #include "platform/scene/time.h"
 #include "tests/play/game_play_test.h"
@@ -12,7 +14,7 @@ class StrikePlayTest : public test::GamePlayTest {
  protected:
   // The level has no boosts, but for those that a test lays out.
   void SetUp() override {
-    LaunchToMenu({"--seed", "3"});
+    LaunchToMenu(options);
     Set(kPowerUps + "firstSpawnLineIndex", 100000);
     Set(kShields + "firstSpawnLineIndex", 100000);
     StartRun();
@@ -34,8 +36,22 @@ class StrikePlayTest : public test::GamePlayTest {
   std::string wrongButton() const { return safeSide() == "Left" ? "#Right" : "#Left"; }
   bool isGameOver() { return Get("SessionAssistant.isGameOver"); }
 
+  std::vector<std::string> options{"--seed", "3"};
   const std::string kPowerUps = "LevelManager.lboostItems.0.";
   const std::string kShields = "LevelManager.lboostItems.1.";
+};
+
+// With the developer panel, whose buttons take the game's taps only while it is unlocked.
+class DeveloperStrikeTest : public StrikePlayTest {
+ protected:
+  DeveloperStrikeTest() { options.push_back("--dev"); }
+
+  void PressUndeath() {
+    Tap("#DebugUnlock");
+    if (std::ranges::count(Pressables(), "isTestUndeath") == 0) Tap("#Delegates");
+    Tap("#isTestUndeath");
+    Tap("#DebugLock");
+  }
 };
 
 TEST_F(StrikePlayTest, TheHeroMovesAndSoundsInTheFrameOfThePress) {
@@ -92,6 +108,22 @@ TEST_F(StrikePlayTest, LingeringBesideTheTurningObstacleEndsTheRun) {
   EXPECT_EQ(target("damageCol.enabled"), false);
 }
 
+TEST_F(StrikePlayTest, AShieldAbsorbsTheTurningObstacleWhoseArmThenPassesHarmlessly) {
+  PlayUntil([&] { return target("oType") == "Dummy_3"; });
+  Set("Project.shieldTime", 60);
+  MyPlayer::Instance()->SetBoost(FieldBoosItem::BoostType::Shield);
+  StrikeSafely();
+  // The bar outlasts a whole swing.
+  Set("FieldStatusManager.multiply", 0);
+
+  ASSERT_TRUE(StepUntil([&] { return target("damageCol.enabled") == false; }));
+  EXPECT_TRUE(isPlaying());
+  // The next pass of the arm would kill, had its collider not been switched off.
+  Set("MyPlayer.isShield", false);
+  StepSeconds(3.5f);
+  EXPECT_TRUE(isPlaying());
+}
+
 TEST_F(StrikePlayTest, AShieldFromTheRoadAbsorbsAWrongStrike) {
   LayOnEveryOtherLine(kShields);
   PlayUntil([&] { return Get("MyPlayer.shieldTime") > 1 && target("isDirectionType").get<bool>(); });
@@ -120,6 +152,27 @@ TEST_F(StrikePlayTest, FourSafeTapsASecondGetFarButTheBarWins) {
   EXPECT_GT(line(), 300);
   EXPECT_LT(line(), 2000);
   EXPECT_EQ(Get("FieldStatusManager.timeBar.value"), 0);
+}
+
+TEST_F(DeveloperStrikeTest, WhileTheUndeathButtonIsOnNothingEndsTheRun) {
+  PressUndeath();
+  EXPECT_EQ(Get("Project.isTestUndeath"), true);
+
+  PlayUntil([&] { return target("isDirectionType").get<bool>(); });
+  const int monsterLine = line();
+  while (isPlaying() && line() == monsterLine) Tap(wrongButton());
+  EXPECT_TRUE(isPlaying());
+
+  PlayUntil([&] { return target("oType") == "Dummy_3"; });
+  StrikeSafely();
+  ASSERT_TRUE(StepUntil([&] { return target("damageCol.enabled") == false; })) << "the arm has come down";
+  ASSERT_TRUE(StepUntil([&] { return Get("FieldStatusManager.timeBar.value") == 0; }));
+  Step(30);
+  EXPECT_TRUE(isPlaying());
+
+  PressUndeath();
+  EXPECT_EQ(Get("Project.isTestUndeath"), false);
+  EXPECT_TRUE(isGameOver());
 }
 
 }  // namespace

@@ -197,7 +197,9 @@ TEST_F(TargetsTest, AtTopSpeedEachObstacleStrikesBothPlacesButSparesTheSafeOneLo
 
   for (const char* name : {"Dummy_3", "Dummy_Axe3"}) {
     SCOPED_TRACE(name);
-    const Ref<Collider> blow = Place<RotateObstacle>(name)->damageCol;
+    const Ref<RotateObstacle> obstacle = Place<RotateObstacle>(name);
+    EXPECT_GT(obstacle->HP(), 0) << "only a target that survives a strike is there when its arm comes down";
+    const Ref<Collider> blow = obstacle->damageCol;
 
     for (const float side : {1.0f, -1.0f}) {
       int lastSafeFrame = -kClearFrames;
