@@ -6,8 +6,15 @@
 #include "framework/devtools/fps_monitor.h"
 #include "framework/devtools/profiler.h"
 #include "framework/devtools/quick_command.h"
+#include "framework/dormant/developer/notes.h"
+#include "framework/dormant/developer/test_finger.h"
 #include "framework/dormant/game_core/content.h"
 #include "framework/dormant/game_core/sds_mask.h"
+#include "framework/dormant/quillomat/app_settings.h"
+#include "framework/dormant/spaces/camera_operator.h"
+#include "framework/dormant/spaces/space_linker_job.h"
+#include "framework/dormant/spaces/space_monitor.h"
+#include "framework/dormant/spaces/visibility_job.h"
 #include "framework/runtime/behaviour.h"
 #include "framework/runtime/contact_events.h"
 #include "framework/runtime/content/contexted_behaviour.h"
@@ -16,7 +23,6 @@
 #include "framework/runtime/integration.h"
 #include "framework/runtime/jobs/job_system.h"
 #include "framework/runtime/jobs/self_update_job.h"
-#include "framework/runtime/jobs/visibility_job.h"
 #include "framework/runtime/object_tag.h"
 #include "framework/runtime/transform_connector.h"
 #include "framework/runtime/vibrator.h"
@@ -28,6 +34,7 @@
 #include "framework/ui/audio/sound_triggers.h"
 #include "framework/ui/audio/volume_controls.h"
 #include "framework/ui/clips/content_animator.h"
+#include "framework/ui/controls/control_assistant.h"
 #include "framework/ui/effects/animation_effect.h"
 #include "framework/ui/labels/label_format.h"
 #include "framework/ui/labels/mask_references.h"
@@ -67,7 +74,7 @@ void AddFrameworkTypes(TypeTable& types) {
 
   // Jobs and content
   types.Add<BaseBehaviour>().Add<Collision2DEvent>().Add<Collision3DEvent>().Add<Trigger2DEvent>();
-  types.Add<Jobs::SelfUpdateJob>().Add<Jobs::VisibilitySpecifiedJob>();
+  types.Add<Jobs::SelfUpdateJob>();
 
   // Pages
   types.Add<UIAssistant>().Add<CPanel>().Add<ShowPageBtn>().Add<AndroidBackButton>().Add<DelayAnimation>();
@@ -89,11 +96,23 @@ void AddFrameworkTypes(TypeTable& types) {
   types.Add<UI::LabelFormat>().Add<UI::ObjectMask>().Add<UI::VirtualizedScroll>().Add<UI::UIOutline2>();
   types.Add<ColoredBackground>();
 
+  // Touch input
+  types.Add<ControlAssistant>();
+
   // Developer tools
   types.Add<DebugTools::DebugPanel>().Add<Profiling::Profiler>().Add<DowngradeShader>();
 
   // The older content manager
   types.Add<GameCore::Content>().Add<GameCore::SDSMask>();
+
+  // The 2D space world
+  types.Add<Jobs::VisibilitySpecifiedJob>().Add<Spaces::SpaceLinkerJob>();
+  types.Add<Spaces::SpaceMonitor>().Add<Spaces::SpaceMonitorObject>();
+  types.Add<Spaces::SpacePhysicalItem>().Add<Spaces::SpacePhysicalBody>().Add<Spaces::SpacePhysicalItemLinked>();
+  types.Add<Spaces::SpaceCamera>().Add<Spaces::CameraOperator>();
+
+  // Developer scripts
+  types.Add<TestFinger>().Add<SaveTemplate>().Add<failscript>().Add<Quillomat::AppSettings>();
 
   // Launch methods. Those of equal order run in this order.
   const auto onMainThread = [&](const char* name, auto method, int order) {

@@ -3,6 +3,7 @@
 #include "framework/vocabulary.h"
 #include "game/meta/daily/daily_reward_manager.h"
 #include "game/meta/daily/daily_reward_window.h"
+#include "game/meta/developer/my_test.h"
 #include "game/meta/labels/dina_label.h"
 #include "game/meta/labels/item_mask.h"
 #include "game/meta/labels/language_selector.h"
@@ -40,6 +41,7 @@
 void AddMetaTypes([[maybe_unused]] TypeTable& types) {
   // The profile
   types.Add<ProfileAssistant>();
+  types.Add<MyTest>();
   types.Add<ItemCounter>();
   types.Add<ExchangeItem>();
   types.Add<AutoHide>();

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/runtime/game_entity.h"
+#include "framework/dormant/spaces/game_entity.h"
 #include "framework/runtime/jobs/self_update_job.h"
 #include "tools/driver/allocations.h"
 

@@ -1,30 +1,19 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
-#include "framework/vocabulary.h"
-#include "platform/content/type.h"
+#include "framework/ui/widgets/tree_folder.h"
 
 namespace Ondrix::GameCore {
 
-// A category of the registry, for tools that show it as a tree.
-struct TreeFolder {
-  static void Describe(Type<TreeFolder>& type) {
-    type.Field("path", &TreeFolder::path).Field("name", &TreeFolder::name);
-  }
-
-  std::string fullPath() const { return path.empty() ? name : path + "/" + name; }
-
-  std::string path;
-  std::string name;
+// A category of the registry, for tools that show it as a tree. Its full path is only read.
+struct TreeFolder : HierarchyLists::FolderPath {
+  static void Describe(Type<TreeFolder>& type) { type.Base<HierarchyLists::FolderPath>(); }
 };
 
 }  // namespace Ondrix::GameCore
 
 template <>
 struct std::hash<Ondrix::GameCore::TreeFolder> {
-  std::size_t operator()(const Ondrix::GameCore::TreeFolder& folder) const {
-    return std::hash<std::string>()(folder.fullPath());
-  }
+  std::size_t operator()(const Ondrix::GameCore::TreeFolder& folder) const { return folder.GetHashCode(); }
 };

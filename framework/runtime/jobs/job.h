@@ -10,7 +10,7 @@ namespace Ondrix::ContentManager {
 class LiveContext;
 }
 namespace Ondrix::Spaces {
-class ISpace;
+class Space;
 }
 
 namespace Ondrix::Jobs {
@@ -35,7 +35,7 @@ class IJob {
 // A job that is told of the space that registers it.
 class ICatchJob : public virtual IJob {
  public:
-  virtual void CatchInSpace(Spaces::ISpace& space) = 0;
+  virtual void CatchInSpace(Spaces::Space& space) = 0;
 };
 
 // A subscriber that may refuse a job.

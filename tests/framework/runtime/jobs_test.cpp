@@ -1,8 +1,8 @@
 #include <thread>
 
+#include "framework/dormant/spaces/visibility_job.h"
 #include "framework/runtime/jobs/job_system.h"
 #include "framework/runtime/jobs/self_update_job.h"
-#include "framework/runtime/jobs/visibility_job.h"
 #include "tests/framework/framework_test.h"
 
 namespace Ondrix::Jobs {

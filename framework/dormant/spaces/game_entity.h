@@ -6,18 +6,22 @@
 #include "framework/core/values/krandom.h"
 #include "framework/runtime/content/live_context.h"
 #include "framework/runtime/jobs/self_update.h"
-#include "framework/runtime/space_interfaces.h"
+#include "framework/serialization/serializable.h"
 
 namespace Ondrix {
 
-namespace Serialization {
-class Reader;
-class Writer;
-}  // namespace Serialization
+namespace Spaces {
+class Space;
+}
 
 // A plain object that lives in a space. Killing does not free it, and its owner must not while `Kill` runs.
-class GameEntity : public Object, public ContentManager::ILiveContexted, public virtual Jobs::UpdateState {
+class GameEntity : public Object,
+                   public ContentManager::ILiveContexted,
+                   public Serialization::ISerializable,
+                   public virtual Jobs::UpdateState {
  public:
+  static void Describe(Type<GameEntity>& type);
+
   // Made from the main generator on first use.
   Utilities::KRandom& random();
 
@@ -31,8 +35,8 @@ class GameEntity : public Object, public ContentManager::ILiveContexted, public 
   void Initialize() final {}
 
   // A subclass writes its entries after these.
-  virtual void Serialize(Serialization::Writer& writer) const;
-  virtual void Deserialize(const Serialization::Reader& reader);
+  void Serialize(Serialization::Writer& writer) const override;
+  void Deserialize(const Serialization::Reader& reader) override;
   virtual std::string ToString();
 
   // Acts once. The entity is still alive during `onKill` and `OnKill`.
@@ -47,11 +51,11 @@ class GameEntity : public Object, public ContentManager::ILiveContexted, public 
   void MakeUnupdated() final;
 
   // For the space. An override calls the base.
-  virtual void OnAddToSpace(Spaces::ISpace& space);
-  virtual void OnRemoveFromSpace(Spaces::ISpace& space);
+  virtual void OnAddToSpace(Spaces::Space& space);
+  virtual void OnRemoveFromSpace(Spaces::Space& space);
 
   std::string name;
-  Ref<Spaces::ISpace> space;
+  Ref<Spaces::Space> space;
   Event<> onKill;
   // These three are for subclasses to raise.
   Event<GameEntity&> onAddChild;

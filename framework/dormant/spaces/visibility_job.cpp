@@ -1,8 +1,9 @@
-#include "framework/runtime/jobs/visibility_job.h"
+#include "framework/dormant/spaces/visibility_job.h"
 
 #include <cmath>
 
-#include "framework/runtime/space_interfaces.h"
+#include "framework/dormant/spaces/space.h"
+#include "framework/dormant/spaces/space_physical_item.h"
 #include "platform/content/type.h"
 
 namespace Ondrix::Jobs {
@@ -20,15 +21,13 @@ void VisibilitySpecifiedJob::Describe(Type<VisibilitySpecifiedJob>& type) {
 
 bool VisibilitySpecifiedJob::IsSuitable(Ref<Object> subscriber) {
   const auto item = subscriber.As<IVisibilitySpecified>();
-  if (!item || !subscriber.As<Spaces::IPhysicalItem>()) return false;
+  if (!item || !subscriber.As<Spaces::SpacePhysicalItem>()) return false;
   if (camera_) SetVisibility(item, IsVisibleInReal(item, false));
   return true;
 }
 
-void VisibilitySpecifiedJob::CatchInSpace(Spaces::ISpace& space) {
-  space.CatchEntity([this](Ref<Object> entity) {
-    const auto camera = entity.As<IVisibilitySpecifiedCamera>();
-    if (!camera) return false;
+void VisibilitySpecifiedJob::CatchInSpace(Spaces::Space& space) {
+  space.Catch<IVisibilitySpecifiedCamera>([this](Ref<IVisibilitySpecifiedCamera> camera) {
     camera_ = camera;
     for (const Ref<IVisibilitySpecified>& item : std::vector(subscribers)) {
       if (item) SetVisibility(item, IsVisibleInReal(item, false));
@@ -54,7 +53,7 @@ bool VisibilitySpecifiedJob::IsVisibleInMemory(Ref<IVisibilitySpecified> item) c
 
 bool VisibilitySpecifiedJob::IsVisibleInReal(Ref<IVisibilitySpecified> item, bool inMemory) const {
   const float distance = (inMemory ? kLeaveMargin : kEnterMargin) * (camSize_ + item->GetVisibleSize());
-  const Vector2 offset = item.As<Spaces::IPhysicalItem>()->position() - camera_->position();
+  const Vector2 offset = item.As<Spaces::SpacePhysicalItem>()->position() - camera_->position();
   return std::abs(offset.x) < distance && std::abs(offset.y) < distance;
 }
 

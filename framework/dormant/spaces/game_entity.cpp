@@ -1,10 +1,10 @@
-#include "framework/runtime/game_entity.h"
+#include "framework/dormant/spaces/game_entity.h"
 
 #include <fmt/format.h>
 
 #include <limits>
 
-#include "framework/runtime/jobs/job_list.h"
+#include "framework/dormant/spaces/space.h"
 #include "framework/runtime/jobs/self_update_job.h"
 #include "framework/runtime/ui_refresh.h"
 #include "framework/serialization/reader.h"
@@ -12,6 +12,8 @@
 #include "platform/data/strings.h"
 
 namespace Ondrix {
+
+void GameEntity::Describe(Type<GameEntity>& type) { type.Base<Serialization::ISerializable>(); }
 
 Utilities::KRandom& GameEntity::random() {
   if (!_random) _random = Utilities::KRandom::main().NewRandom();
@@ -41,7 +43,7 @@ std::string GameEntity::ToString() {
 void GameEntity::Kill() {
   // Two entities may kill each other from their hooks.
   if (std::exchange(isDying_, true)) return;
-  if (!space && context) space = context->GetArgument<Spaces::ISpace>();
+  if (!space && context) space = context->GetArgument<Spaces::Space>();
   if (space) OnRemoveFromSpace(*space);
   if (context) context->Remove(this);
   onKill();
@@ -53,16 +55,16 @@ void GameEntity::MakeUnupdated() {
   if (dynamic_cast<Jobs::ISelfUpdate*>(this)) updateID = std::numeric_limits<int>::min();
 }
 
-void GameEntity::OnAddToSpace(Spaces::ISpace& space) {
-  if (dynamic_cast<Jobs::ISelfUpdate*>(this)) space.jobs().Subscribe<Jobs::SelfUpdateJob>(this);
-  if (const auto clickable = Ref<Controls::IClickable>::Cast(this)) space.AddClickable(clickable);
+void GameEntity::OnAddToSpace(Spaces::Space& space) {
+  if (dynamic_cast<Jobs::ISelfUpdate*>(this)) space.Subscribe<Jobs::SelfUpdateJob>(this);
+  if (const auto clickable = Ref<Controls::IClickable>::Cast(this)) space.clickables.Set(clickable);
   if (const auto refresh = Ref<UI::IUIRefresh>::Cast(this)) UI::AddRefresh(refresh);
 }
 
-void GameEntity::OnRemoveFromSpace(Spaces::ISpace& space) {
+void GameEntity::OnRemoveFromSpace(Spaces::Space& space) {
   set_enabled(false);
-  space.jobs().Unsubscribe(this);
-  if (const auto clickable = Ref<Controls::IClickable>::Cast(this)) space.RemoveClickable(clickable);
+  space.Unsubscribe(this);
+  if (const auto clickable = Ref<Controls::IClickable>::Cast(this)) space.clickables.Remove(clickable);
   if (const auto refresh = Ref<UI::IUIRefresh>::Cast(this)) UI::RemoveRefresh(refresh);
 }
 

@@ -33,7 +33,7 @@ class VisibilitySpecifiedJob : public Job<IVisibilitySpecified>, public ICatchJo
   // Once there is a camera, this also decides the subscriber's visibility.
   bool IsSuitable(Ref<Object> subscriber) override;
   // The job must live as long as the space.
-  void CatchInSpace(Spaces::ISpace& space) override;
+  void CatchInSpace(Spaces::Space& space) override;
 
  private:
   void ToWork() override;

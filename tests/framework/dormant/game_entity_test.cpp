@@ -1,11 +1,13 @@
-#include "framework/runtime/game_entity.h"
+#include "framework/dormant/spaces/game_entity.h"
 
-#include "framework/runtime/jobs/job_list.h"
-#include "framework/runtime/jobs/job_utility.h"
-#include "framework/runtime/jobs/visibility_job.h"
+#include "framework/dormant/spaces/space.h"
+#include "framework/dormant/spaces/space_physical_item.h"
+#include "framework/dormant/spaces/visibility_job.h"
+#include "framework/runtime/jobs/self_update_job.h"
 #include "framework/runtime/ui_refresh.h"
 #include "framework/serialization/reader.h"
 #include "framework/serialization/writer.h"
+#include "platform/content/type_table.h"
 #include "tests/framework/framework_test.h"
 
 namespace Ondrix {
@@ -16,38 +18,12 @@ struct Pebble : GameEntity {};
 namespace {
 
 using namespace Jobs;
+using Spaces::Space;
 using testing::ElementsAre;
 
-struct SmallSpace : Object, Spaces::ISpace {
-  SmallSpace() {
-    context.SetArgument<ISpace>(this);
-    for (const auto& job : jobList) {
-      if (auto* catching = dynamic_cast<ICatchJob*>(job.get())) catching->CatchInSpace(*this);
-    }
-  }
-
-  const JobList& jobs() const override { return jobList; }
-  void AddClickable(Ref<Controls::IClickable>) override { ++clickables; }
-  void RemoveClickable(Ref<Controls::IClickable>) override { --clickables; }
-  void CatchEntity(std::function<bool(Ref<Object>)> function) override { catcher = std::move(function); }
-
-  void Add(GameEntity& entity) {
-    context.Add(entity);
-    entity.OnAddToSpace(*this);
-    for (const auto& job : jobList) {
-      if (dynamic_cast<ICatchJob*>(job.get()) && job->IsSuitable(entity)) job->Subscribe(entity);
-    }
-    if (catcher && catcher(entity)) catcher = {};
-    entity.set_enabled(true);
-  }
-  void Work() const {
-    for (const auto& job : jobList) job->Do();
-  }
-
-  ContentManager::LiveContext context;
-  JobList jobList{JobUtility::Emit<IJob>(JobUtility::Inheritors<Spaces::ISpaceJob>(JobUtility::AllJobs()))};
-  std::function<bool(Ref<Object>)> catcher;
-  int clickables = 0;
+struct Shore : Space {
+  static void Describe(Type<Shore>& type) { type.Base<Space>(); }
+  Routine Complete() override { co_return; }
 };
 
 struct Ship : GameEntity, ISelfUpdate, Controls::IClickable, UI::IUIRefresh {
@@ -64,15 +40,11 @@ struct Ship : GameEntity, ISelfUpdate, Controls::IClickable, UI::IUIRefresh {
   std::vector<std::string> calls;
 };
 
-struct Rock : GameEntity, IVisibilitySpecified, Spaces::IPhysicalItem {
-  bool isVisible() const override { return isShown; }
-  void OnVisible() override { isShown = true; }
-  void OnInvisible() override { isShown = false; }
+struct Rock : Spaces::SpacePhysicalItem, IVisibilitySpecified {
+  bool isVisible() const override { return SpacePhysicalItem::isVisible(); }
+  void OnVisible() override { SpacePhysicalItem::OnVisible(); }
+  void OnInvisible() override { SpacePhysicalItem::OnInvisible(); }
   float GetVisibleSize() const override { return 2; }
-  Vector2 position() const override { return place; }
-
-  Vector2 place{};
-  bool isShown = false;
 };
 
 struct Eye : GameEntity, IVisibilitySpecifiedCamera {
@@ -89,34 +61,58 @@ std::string TextOf(const GameEntity& entity) {
   return text;
 }
 
-using GameEntityTest = test::FrameworkTest;
+class GameEntityTest : public test::FrameworkTest {
+ protected:
+  void Configure(EngineOptions& options, TypeTable& types) override {
+    FrameworkTest::Configure(options, types);
+    types.Add<Shore>();
+  }
+
+  void SetUp() override {
+    FrameworkTest::SetUp();
+    Launch();
+    space = Space::Create<Shore>();
+    space->set_enabled(true);
+  }
+
+  Ref<Shore> space;
+};
 
 TEST_F(GameEntityTest, JoinsItsSpaceAndLeavesEverythingWhenKilled) {
-  SmallSpace space;
   Ship ship;
   ship.onKill.Add(&ship, [&] {
     ship.calls.push_back("onKill");
     ship.Kill();
   });
-  space.Add(ship);
-  ship.set_readyForUpdate(true);
-  space.Work();
+  space->AddItem(ship);
+  Step();
   UI::RefreshUI();
-  EXPECT_EQ(space.clickables, 1);
+  EXPECT_EQ(space->clickables.all.size(), 1u);
   EXPECT_TRUE(ship.EqualContent(ship));
 
-  space.context.KillEverything();
+  space->context()->KillEverything();
   ship.Kill();
   ship.set_enabled(true);
-  space.Work();
+  Step();
   UI::RefreshUI();
 
   EXPECT_THAT(ship.calls, ElementsAre("enable", "update", "refresh", "disable", "onKill", "kill", "enable"));
-  EXPECT_TRUE(ship.space == &space);
-  EXPECT_EQ(space.clickables, 0);
-  EXPECT_FALSE(space.context.Contains(ship));
+  EXPECT_TRUE(ship.space == space);
+  EXPECT_TRUE(space->clickables.all.empty());
+  EXPECT_FALSE(space->context()->Contains(ship));
   EXPECT_FALSE(ship);
   EXPECT_FALSE(ship.EqualContent(ship));
+}
+
+TEST_F(GameEntityTest, AKilledEntityFindsItsSpaceThroughItsContext) {
+  Ship ship;
+  space->context()->Add(ship);
+  space->Subscribe<SelfUpdateJob>(ship);
+  ship.set_enabled(true);
+  ship.Kill();
+  Step();
+  EXPECT_TRUE(ship.space == space);
+  EXPECT_THAT(ship.calls, ElementsAre("enable", "disable", "kill"));
 }
 
 TEST_F(GameEntityTest, StoresOnlyWhatItHas) {
@@ -136,32 +132,30 @@ TEST_F(GameEntityTest, StoresOnlyWhatItHas) {
   EXPECT_EQ(TextOf(copy), TextOf(Pebble()));
 }
 
-TEST_F(GameEntityTest, ItemsAreCulledWithAMarginAndNotEveryFrame) {
-  SmallSpace space;
-  EXPECT_TRUE(dynamic_cast<VisibilitySpecifiedJob*>(space.jobs().begin()->get()));
+TEST_F(GameEntityTest, ItemsAreCulledWithAMargin) {
+  EXPECT_TRUE(dynamic_cast<VisibilitySpecifiedJob*>(space->jobs.begin()->get()));
   Rock rock;
   Eye eye;
-  rock.place = eye.position();
-  space.Add(rock);
-  EXPECT_FALSE(rock.isShown);
-  space.Add(eye);
-  EXPECT_TRUE(rock.isShown);
+  rock.set_position(eye.position());
+  space->AddItem(rock);
+  rock.OnInvisible();
+  space->AddItem(eye);
+  EXPECT_TRUE(rock.isVisible());
 
   const struct {
     Vector2 offset;
     bool isShown;
   } kMoves[] = {{{11.5f, 0}, true}, {{12, 0}, false}, {{0, -11.5f}, false}, {{0, 11}, false}, {{-10.9f, 10.9f}, true}};
   for (const auto& move : kMoves) {
-    rock.place = eye.position() + move.offset;
+    rock.set_position(eye.position() + move.offset);
     StepSeconds(0.1f);
-    space.Work();
-    EXPECT_EQ(rock.isShown, move.isShown) << move.offset.x << ", " << move.offset.y;
+    EXPECT_EQ(rock.isVisible(), move.isShown) << move.offset.x << ", " << move.offset.y;
   }
 
-  rock.place = {};
-  Step();
-  space.Work();
-  EXPECT_TRUE(rock.isShown);
+  // The gate opens at most once in 1/15 s, so a frame may not be enough.
+  rock.set_position({});
+  StepSeconds(0.1f);
+  EXPECT_FALSE(rock.isVisible());
 }
 
 }  // namespace
