@@ -178,7 +178,7 @@ CoinsPackAD: {showBtn: Watch, rewardCountLbl: Watch/Count, rewardItemIcon: Watch
 children: [{name: Watch, UiRect: {size: 99}, Image: {}, Button: {}, children: [{name: Count, Text: {}}]}]
 )");
   LaunchWithAds();
-  Instantiate(Template::Load("Cell"));
+  const Ref<SceneObject> cell = Instantiate(Template::Load("Cell"));
   const int before = Count(1);
   Step();
   EXPECT_THAT(Texts(), Contains("+20"));
@@ -188,12 +188,19 @@ children: [{name: Watch, UiRect: {size: 99}, Image: {}, Button: {}, children: [{
   Step(5);
   EXPECT_EQ(Get("CoinsPackAD.showBtn.interactable"), false);
 
-  StepSeconds(1.2f);  // until the next ad has loaded
+  StepSeconds(1.2f);  // until the retried load is announced
   Tap("#Watch");
   StepSeconds(3.1f);
   Tap("#AdClose");
   Step(2);
   EXPECT_EQ(Count(1), before + 20);
+
+  StepSeconds(1);
+  EXPECT_TRUE(IsReady(AdType::Rewarded));
+  EXPECT_EQ(Get("CoinsPackAD.showBtn.interactable"), false) << "until the cell is shown again";
+  cell->SetActive(false);
+  cell->SetActive(true);
+  EXPECT_EQ(Get("CoinsPackAD.showBtn.interactable"), true);
 }
 
 }  // namespace

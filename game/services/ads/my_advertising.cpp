@@ -138,8 +138,9 @@ void MyAdvertising::ShowRewardedAds(Callback<bool> reward) {
   if (application::isEditor() || Project::Instance()->isSkipAds) return reward(true);
   if (CountOfReadyAds(AdType::Rewarded) == 0) return reward(false);
   const auto onClosed = [this, reward](ads::ShowResult result) {
-    LoadRewardedAd();
     reward(result == ads::ShowResult::Finished);
+    // Unannounced, so that a coin pack that has just paid stays off until it is shown again. A retry is announced.
+    Load(googleAds_->rewarded(), &MyAdvertising::LoadRewardedAd, {});
   };
   googleAds_->rewarded().Show({this, onClosed});
   RestartInterval();

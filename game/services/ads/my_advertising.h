@@ -18,6 +18,7 @@ class MyAdvertising : public SceneAssistant<MyAdvertising> {
   static bool IsNOAd();
   // Once in a scene, when the item is first seen owned.
   static inline Event<> OnNoAds;
+  // When `LoadRewardedAd` has loaded one; not for the reload that follows a show, unless it needed a retry.
   Event<> OnRewardAdLoaded;
 
   float initalDelay = 10;
