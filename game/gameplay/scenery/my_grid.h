@@ -51,6 +51,8 @@ class MyGrid : public Component {
   // -1 for one that takes no part.
   int GetIndex(Ref<Transform> child);
   void AddChild(Ref<Transform> child);
+  // The grid keeps its own order, whatever `sort` says.
+  void AddChild(Ref<Transform> child, bool /*sort*/) { AddChild(child); }
   // Lays out the others without it. It stays a child.
   bool RemoveChild(Ref<Transform> child);
 

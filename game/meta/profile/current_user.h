@@ -39,6 +39,9 @@ class CurrentUser : public User {
 
   CurrentUser();
 
+  // A profile needs nothing more once it is read.
+  void Initialize() {}
+
   std::string hardwareID;
   int lastlevelIndex = 0;
   int playCount = 0;
