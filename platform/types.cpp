@@ -12,6 +12,7 @@
 #include "platform/plugins/ad_screen.h"
 #include "platform/plugins/notice.h"
 #include "platform/plugins/services_screen.h"
+#include "platform/plugins/store_screen.h"
 #include "platform/plugins/web_video.h"
 #include "platform/render/camera.h"
 #include "platform/render/environment.h"
@@ -71,6 +72,7 @@ void AddPlatformTypes(TypeTable& types) {
   // Screens of the plug-ins
   types.Add<AdScreen>();
   types.Add<ServicesScreen>().Add<Notice>();
+  types.Add<StoreScreen>();
 
   // Plug-ins that scenes hold
   types.Add<WebVideoPlayer>();

@@ -4,6 +4,7 @@
 
 #include "framework/serialization/reader.h"
 #include "framework/serialization/writer.h"
+#include "game/services/ads/adverts.h"
 #include "platform/content/type.h"
 #include "platform/data/format.h"
 #include "platform/system/application.h"
@@ -35,6 +36,11 @@ std::string ByPlatform(const std::string& android, const std::string& ios, const
 }  // namespace
 
 void AdIntegration::Describe(Type<AdIntegration>& type) { type.Base<Integration>(); }
+
+void AdIntegration::Initialize() {
+  Integration::Initialize();
+  if (static_cast<int>(typeMask) != 0) Adverts::integrations.push_back(this);
+}
 
 std::string AdIntegration::LogState(AdType type) const { return ToText(IsReady(type)); }
 

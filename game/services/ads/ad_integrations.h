@@ -39,6 +39,8 @@ class AdIntegration : public Integrations::Integration {
   // The kinds that it serves.
   AdType typeMask{};
 
+  // Joins the mediator's list when it serves some kind.
+  void Initialize() override;
   virtual void OnUpdate() {}
   virtual bool IsReady(AdType type) const = 0;
   virtual std::string LogState(AdType type) const;

@@ -1,0 +1,260 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/content/template.h"
+#include "platform/data/format.h"
+#include "platform/data/json.h"
+#include "platform/data/strings.h"
+#include "platform/plugins/store.h"
+#include "platform/plugins/store_screen.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_object.h"
+#include "platform/system/application.h"
+#include "platform/system/faults.h"
+#include "platform/system/files.h"
+#include "platform/system/journal.h"
+#include "platform/system/replies.h"
+#include "platform/system/settings.h"
+#include "platform/text/text.h"
+
+namespace platform::store {
+namespace {
+
+struct Transaction {
+  std::string id;
+  std::string product;
+};
+
+// The purchases that are still to be reported, and the non-consumables that were bought. Every change is on disk
+// before the call returns.
+class Ledger {
+ public:
+  void Load() {
+    open.clear();
+    owned.clear();
+    const std::optional<std::string> text = files::TryRead(path());
+    if (!text) return;
+    try {
+      const Json json = Json::Parse(*text);
+      next_ = json["next"].AsInt();
+      open = Read(json["open"]);
+      owned = Read(json["owned"]);
+    } catch (const std::exception& error) {
+      open.clear();
+      owned.clear();
+      log::Warning(fmt::format("The store's transactions cannot be read and are kept as {}. {}",
+                               files::SetAside(path()), error.what()));
+    }
+  }
+
+  // Throws `files::Error`, and keeps nothing then.
+  const Transaction& Open(const std::string& product) {
+    const Transaction transaction{fmt::format("local-{}", next_), product};
+    std::vector<Transaction> opened = open;
+    opened.push_back(transaction);
+    Write(next_ + 1, opened, owned);
+    ++next_;
+    open = std::move(opened);
+    return open.back();
+  }
+
+  const Transaction* FindOpen(const std::string& id) const {
+    const auto found = std::ranges::find(open, id, &Transaction::id);
+    return found == open.end() ? nullptr : &*found;
+  }
+
+  // `id` is open.
+  void Complete(const std::string& id, bool keepsOwned) {
+    const auto found = std::ranges::find(open, id, &Transaction::id);
+    if (keepsOwned) owned.push_back(*found);
+    open.erase(found);
+    try {
+      Write(next_, open, owned);
+    } catch (const files::Error& error) {
+      // Reported again at the next start, where the game knows it by its id.
+      log::Error(error.what());
+    }
+  }
+
+  const Transaction* Owned(const std::string& product) const {
+    const auto found = std::ranges::find(owned, product, &Transaction::product);
+    return found == owned.end() ? nullptr : &*found;
+  }
+  bool IsOpen(const std::string& product) const { return std::ranges::count(open, product, &Transaction::product); }
+
+  std::vector<Transaction> open;
+  std::vector<Transaction> owned;
+
+ private:
+  static std::string path() { return files::Join(application::dataDir(), "StoreTransactions.json"); }
+
+  static std::vector<Transaction> Read(const Json& list) {
+    std::vector<Transaction> transactions;
+    for (const Json& item : list.items()) transactions.push_back({item["id"].AsText(), item["product"].AsText()});
+    return transactions;
+  }
+
+  static Json Write(const std::vector<Transaction>& transactions) {
+    Json list = Json::Array();
+    for (const auto& [id, product] : transactions) list.Append(Json::Object().Set("id", id).Set("product", product));
+    return list;
+  }
+
+  static void Write(int next, const std::vector<Transaction>& open, const std::vector<Transaction>& owned) {
+    const Json json = Json::Object().Set("next", next).Set("open", Write(open)).Set("owned", Write(owned));
+    files::Replace(path(), json.ToString());
+  }
+
+  int next_ = 1;
+};
+
+std::optional<double> ParsePrice(std::string_view text) {
+  double price = 0;
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), price, std::chars_format::fixed);
+  return error == std::errc() && end == text.end() && price >= 0 ? std::make_optional(price) : std::nullopt;
+}
+
+// The setting "storePrices" lists what the store sells, as "noads=1.99 dia_01=0.99".
+std::vector<Product> Catalogue(const std::vector<ProductDefinition>& definitions) {
+  std::vector<Product> products;
+  for (const std::string& word : strings::SplitWords(settings::Get("storePrices"))) {
+    const std::size_t equals = word.find('=');
+    if (equals == std::string::npos) continue;
+    const auto definition = std::ranges::find(definitions, word.substr(0, equals), &ProductDefinition::id);
+    const std::optional<double> price = ParsePrice(std::string_view(word).substr(equals + 1));
+    if (definition != definitions.end() && price) {
+      products.push_back({*definition, *price, settings::Get("storeCurrency"), {}, true});
+    }
+  }
+  return products;
+}
+
+class LocalStore final : public Controller, public ExtensionProvider, public AppleExtensions {
+ public:
+  void Initialize(std::weak_ptr<Listener> listener, const ConfigurationBuilder& builder) {
+    listener_ = std::move(listener);
+    const bool fails = faults::Consume("store.init");
+    replies::Post(Callback<>::Unowned([this, fails, definitions = builder.products()] { Start(fails, definitions); }));
+  }
+
+  const Product* WithID(std::string_view id) const override {
+    const auto found = std::ranges::find(products_, id, [](const Product& product) { return product.definition.id; });
+    return found == products_.end() ? nullptr : &*found;
+  }
+
+  void InitiatePurchase(const Product& product) override {
+    const std::string& id = product.definition.id;
+    if (faults::Consume("store.buy")) return Fail(product, PurchaseFailureReason::Unknown);
+    if (!WithID(id)) return Fail(product, PurchaseFailureReason::ProductUnavailable);
+    if (screen_ || ledger_.IsOpen(id)) return Fail(product, PurchaseFailureReason::ExistingPurchasePending);
+    if (IsNonConsumable(id) && ledger_.Owned(id)) return Fail(product, PurchaseFailureReason::DuplicateTransaction);
+
+    screen_ = Instantiate(Template::Load("Plugins/StoreDialog"))->GetComponent<StoreScreen>();
+    scene::KeepAcrossLoads(screen_->object());
+    screen_->productLbl->set_text(id);
+    screen_->priceLbl->set_text(Format("{0} {1}", product.localizedPrice, product.isoCurrencyCode));
+    screen_->onClosed = Callback<bool>::Unowned([this, id](bool isConfirmed) { Answer(id, isConfirmed); });
+    journal::Record("store:" + id);
+  }
+
+  void ConfirmPendingPurchase(const Product& product) override { Finish(product.transactionID); }
+
+  AppleExtensions* apple() override {
+    return application::platformKind() == application::PlatformKind::Ios ? this : nullptr;
+  }
+
+  // Reports each non-consumable that was bought.
+  void RestoreTransactions(Callback<bool> onRestored) override {
+    replies::Post(Callback<>::Unowned([this, onRestored] {
+      for (const Transaction& transaction : std::vector(ledger_.owned)) Report(transaction);
+      onRestored(isInitialized_);
+    }));
+  }
+
+ private:
+  void Start(bool fails, const std::vector<ProductDefinition>& definitions) {
+    const std::shared_ptr<Listener> listener = listener_.lock();
+    if (!listener) return;
+    if (fails) return listener->OnInitializeFailed(InitializationFailureReason::PurchasingUnavailable);
+
+    ledger_.Load();
+    products_ = Catalogue(definitions);
+    if (products_.empty()) return listener->OnInitializeFailed(InitializationFailureReason::NoProductsAvailable);
+    for (Product& product : products_) {
+      if (const Transaction* owned = ledger_.Owned(product.definition.id)) product.transactionID = owned->id;
+    }
+    isInitialized_ = true;
+    listener->OnInitialized(*this, *this);
+    for (const Transaction& transaction : std::vector(ledger_.open)) Report(transaction);
+  }
+
+  Product* Sold(std::string_view id) { return const_cast<Product*>(std::as_const(*this).WithID(id)); }
+
+  bool IsNonConsumable(const std::string& id) const {
+    const Product* product = WithID(id);
+    return product && product->definition.type == ProductType::NonConsumable;
+  }
+
+  void Answer(const std::string& id, bool isConfirmed) {
+    const Product* product = WithID(id);
+    if (!isConfirmed) return Fail(*product, PurchaseFailureReason::UserCancelled);
+    try {
+      const Transaction transaction = ledger_.Open(id);
+      replies::Post(Callback<>::Unowned([this, transaction] { Report(transaction); }));
+    } catch (const files::Error& error) {
+      log::Error(error.what());
+      Fail(*product, PurchaseFailureReason::Unknown);
+    }
+  }
+
+  // A purchase stays open while nobody listens, or when the answer is not `Complete`.
+  void Report(const Transaction& transaction) {
+    const std::shared_ptr<Listener> listener = listener_.lock();
+    const Product* sold = WithID(transaction.product);
+    if (!listener || !sold) return;
+    Product product = *sold;
+    product.transactionID = transaction.id;
+    PurchaseProcessingResult result = PurchaseProcessingResult::Pending;
+    log::Guard([&] { result = listener->ProcessPurchase(product); });
+    if (result == PurchaseProcessingResult::Complete) Finish(transaction.id);
+  }
+
+  void Finish(const std::string& transaction) {
+    const Transaction* open = ledger_.FindOpen(transaction);
+    if (!open) return;
+    Product* product = Sold(open->product);
+    const bool isOwned = product && product->definition.type == ProductType::NonConsumable;
+    ledger_.Complete(transaction, isOwned);
+    if (isOwned) product->transactionID = transaction;
+  }
+
+  void Fail(const Product& product, PurchaseFailureReason reason) {
+    replies::Post(Callback<>::Unowned([this, product, reason] {
+      if (const std::shared_ptr<Listener> listener = listener_.lock()) listener->OnPurchaseFailed(product, reason);
+    }));
+  }
+
+  std::weak_ptr<Listener> listener_;
+  std::vector<Product> products_;
+  Ledger ledger_;
+  Ref<StoreScreen> screen_;
+  bool isInitialized_ = false;
+};
+
+LocalStore& local() {
+  static LocalStore store;
+  return store;
+}
+
+}  // namespace
+
+void Initialize(std::weak_ptr<Listener> listener, const ConfigurationBuilder& builder) {
+  local().Initialize(std::move(listener), builder);
+}
+
+}  // namespace platform::store
