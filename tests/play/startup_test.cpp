@@ -83,7 +83,7 @@ TEST_F(StartupTest, TheGameRunsEveryLaunchMethodInItsOrder) {
                   "Ondrix.Integrations.Integration:InitializeOnLoad", "Ondrix.Behaviour:InitializeOnLoad",
                   "Ondrix.Utilities.ObjectTag:Initialize", "GameTime:Initialize", "Ondrix.FPSMonitor:Initialize",
                   "Ondrix.Jobs.JobSystem:Initialize", "Ondrix.ContentManager.ContextedBehaviour:InitializeOnLoad",
-                  "InitialPoint:Logic", "Ondrix.Vibrator:Start"));
+                  "Ondrix.Analytics.Analytic:Initialize", "InitialPoint:Logic", "Ondrix.Vibrator:Start"));
 }
 
 }  // namespace
