@@ -36,6 +36,7 @@
 #include "game/meta/windows/cur_mode_coin_collector.h"
 #include "game/meta/windows/result_window.h"
 #include "game/meta/windows/resurrection_window.h"
+#include "game/meta/windows/review_window.h"
 #include "platform/content/type_table.h"
 
 void AddMetaTypes([[maybe_unused]] TypeTable& types) {
@@ -90,6 +91,7 @@ void AddMetaTypes([[maybe_unused]] TypeTable& types) {
   types.Add<CurModeCoinCollector>();
   types.Add<ResultWindow>();
   types.Add<ResurrectionWindow>();
+  types.Add<ReviewWindow>();
 
   // The title scene
   types.Add<MyTitleScene>();

@@ -19,6 +19,9 @@
 #include "game/services/game_services/my_google_native_sharing.h"
 #include "game/services/leaderboards/ranking_system.h"
 #include "game/services/leaderboards/show_leaderboard_btn.h"
+#include "game/services/promotion/inhouse_buttons.h"
+#include "game/services/promotion/my_inhouse_ad_manager.h"
+#include "game/services/promotion/service_assistant.h"
 #include "game/services/purchases/coin_iap_ui.h"
 #include "game/services/purchases/my_iap_item.h"
 #include "game/services/purchases/no_ads_purchase_btn.h"
@@ -64,4 +67,12 @@ void AddServiceTypes([[maybe_unused]] TypeTable& types) {
   types.Add<FroskAnalytics>();
   types.Mark(Ondrix::Utilities::OnLaunchAttribute("Ondrix.Analytics.Analytic:Initialize",
                                                   Ondrix::Analytics::Analytic::Initialize, 0, true));
+
+  // Promotion, store links and the rate prompt
+  types.Add<MyInhouseAdManager>();
+  types.Add<InhouseAppBtn>();
+  types.Add<InhouseWindowOpenBtn>();
+  types.Add<OpenAppButton>();
+  types.Add<OpenCompanyBtn>();
+  types.Add<ServiceAssistant>();
 }
