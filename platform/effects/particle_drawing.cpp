@@ -54,7 +54,7 @@ void DrawBillboards(DrawContext& context, const ParticleBatch& batch, const Spri
     vertices.push_back({center + right + up, uv.max(), color});
     vertices.push_back({center + right - up, {uv.max().x, uv.y}, color});
   }
-  context.DrawQuads(vertices, state, {}, batch.material.color());
+  context.DrawQuads(vertices, state, {}, batch.material.tint());
 }
 
 void DrawTumbling(DrawContext& context, const ParticleBatch& batch, const Mesh& mesh) {
@@ -73,7 +73,7 @@ void DrawTumbling(DrawContext& context, const ParticleBatch& batch, const Mesh& 
     }
     for (const std::uint32_t index : mesh.indices()) indices.push_back(first + index);
   }
-  context.DrawTriangles(vertices, indices, DrawState::Of(batch.material), {}, batch.material.color());
+  context.DrawTriangles(vertices, indices, DrawState::Of(batch.material), {}, batch.material.tint());
 }
 
 }  // namespace platform

@@ -89,7 +89,7 @@ void TrailRenderer::Draw(DrawContext& context) {
     if (index == last) break;
     for (const std::uint32_t corner : {0u, 1u, 2u, 2u, 1u, 3u}) indices.push_back(2 * index + corner);
   }
-  context.DrawTriangles(vertices, indices, DrawState::Of(drawnMaterial()), {}, drawnMaterial().color());
+  context.DrawTriangles(vertices, indices, DrawState::Of(drawnMaterial()), {}, drawnMaterial().tint());
 }
 
 }  // namespace platform

@@ -4,8 +4,10 @@
 #include <tuple>
 
 #include "platform/render/camera.h"
+#include "platform/render/immediate.h"
 #include "platform/render/mesh.h"
 #include "platform/render/renderer.h"
+#include "platform/render/sorting_layers.h"
 #include "platform/render/texture.h"
 #include "platform/scene/scene_object.h"
 
@@ -38,7 +40,20 @@ std::optional<DrawState> Merged(DrawState a, DrawState b) {
 }  // namespace
 
 DrawState DrawState::Of(const Material& material) {
-  return {material.mainTexture().get(), material.blend, material.depthTest, material.fog};
+  DrawState state{material.mainTexture().get(), material.blend, material.depthTest, material.fog};
+  const auto color = [&material](std::string_view property) {
+    const Color value = material.GetColor(property);
+    return Vector4(value.r, value.g, value.b, value.a);
+  };
+  if (material.shader == Shader::Hsv) {
+    state.recolor = Recolor::Hsv;
+    state.recolorValues[0] = {material.GetFloat("_Hue"), material.GetFloat("_Saturation", 1),
+                              material.GetFloat("_Value", 1), 0};
+  } else if (material.shader == Shader::Gradient) {
+    state.recolor = Recolor::Gradient;
+    state.recolorValues = {color("_FrontColor1"), color("_FrontColor3"), color("_LeftColor1"), color("_LeftColor3")};
+  }
+  return state;
 }
 
 void CameraPass::Run(const Camera& camera) {
@@ -59,12 +74,14 @@ void CameraPass::Run(const Camera& camera) {
   if (sky) DrawSky(*sky);
   DrawItems({transparent, worldQueue_.end()});
   Flush();
+  immediate::Raise(*this);
+  Flush();
 }
 
 const Camera& CameraPass::camera() const { return *camera_; }
 
 void CameraPass::DrawMesh(const Mesh& mesh, const Matrix4& toWorld, const Material& material, Color tint) {
-  tint = tint * material.color();
+  tint = tint * material.tint();
   tint.a *= stage_.alpha;
   if (tint.a <= 0 || mesh.indices().empty()) return;
   Flush();
@@ -75,7 +92,7 @@ void CameraPass::DrawMesh(const Mesh& mesh, const Matrix4& toWorld, const Materi
   if (!material.twoSided) {
     state.side = glm::determinant(glm::mat3(toWorld)) < 0 ? Gpu::Side::CounterClockwise : Gpu::Side::Clockwise;
   }
-  gpu_.Draw(mesh, toWorld, tint, material.shader == Shader::Lit, state);
+  gpu_.Draw(mesh, toWorld, tint, material.shader == Shader::Lit || material.shader == Shader::Gradient, state);
 }
 
 void CameraPass::DrawTriangles(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices,
@@ -152,13 +169,14 @@ void CameraPass::Enqueue(Renderer& renderer, std::vector<Item>& queue) const {
   const Vector3 center = bounds ? bounds->center() : renderer.transform().position();
   const float distance = glm::dot(Row(worldToView_, 2), Vector4(center, 1));
   if (std::isnan(distance)) return;
-  queue.push_back({&renderer, renderer.isTransparent(), renderer.sortingOrder, distance, queue.size()});
+  queue.push_back({&renderer, renderer.isTransparent(), sorting_layers::Rank(renderer.sortingLayerID),
+                   renderer.sortingOrder, distance, queue.size()});
 }
 
 std::vector<CameraPass::Item>::iterator CameraPass::Sort(std::vector<Item>& queue) {
   std::ranges::sort(queue, {}, [](const Item& item) {
-    return std::tuple(item.isTransparent, item.sortingOrder, item.isTransparent ? -item.distance : item.distance,
-                      item.arrival);
+    return std::tuple(item.isTransparent, item.sortingLayer, item.sortingOrder,
+                      item.isTransparent ? -item.distance : item.distance, item.arrival);
   });
   return std::ranges::find(queue, true, &Item::isTransparent);
 }
@@ -198,7 +216,9 @@ DrawState CameraPass::OnStage(DrawState state) const {
 
 std::uint32_t CameraPass::AddToBatch(std::span<const Vertex> vertices, const DrawState& state, const Matrix4& toWorld,
                                      Color tint) {
-  const DrawState wanted = OnStage(state);
+  DrawState wanted = OnStage(state);
+  // A gradient runs over a mesh's own height, which these vertices no longer know.
+  if (wanted.recolor == Recolor::Gradient) wanted.recolor = Recolor::None;
   const std::optional<DrawState> merged = batchIndices_.empty() ? std::nullopt : Merged(batchState_, wanted);
   if (!merged) Flush();
   batchState_ = merged.value_or(wanted);

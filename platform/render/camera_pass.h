@@ -25,6 +25,7 @@ class CameraPass final : public DrawContext {
   struct Item {
     Renderer* renderer;
     bool isTransparent;
+    int sortingLayer;  // its rank
     int sortingOrder;
     float distance;
     std::size_t arrival;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -22,8 +23,11 @@ struct Vertex {
   Color32 color;
 };
 
+// What the shaders `Hsv` and `Gradient` do to the colours, as `Material` says.
+enum class Recolor { None, Hsv, Gradient };
+
 struct DrawState {
-  // The texture, blending, depth test and fog of a material. Its colour is left to the caller.
+  // The texture, blending, depth test, fog and recolouring of a material. Its colour is left to the caller.
   static DrawState Of(const Material& material);
 
   Texture* texture = nullptr;  // plain white without one
@@ -32,6 +36,10 @@ struct DrawState {
   bool fog = false;
   // In the camera's pixels.
   std::optional<Rect> scissor;
+  // `Hsv`: the turn of the hue, then the factors of saturation and value. `Gradient`, which only meshes take: the
+  // colours at the bottom and the top of the front, then those of the sides.
+  Recolor recolor = Recolor::None;
+  std::array<Vector4, 4> recolorValues{};
 
   bool operator==(const DrawState&) const = default;
 };

@@ -27,6 +27,9 @@ layout(location = 2) in vec2 uv;
 layout(location = 3) in vec4 color;
 uniform vec4 object[9];  // to clip space (4), tint, fog plane, normals to the world (3)
 uniform vec3 light[4];   // towards the sun, sun, sky, ground
+#if RECOLOR == 2
+uniform vec4 recolor[5];  // front bottom and top, side bottom and top, then the lowest y and 1 / the height
+#endif
 out vec4 shade;
 #if TEXTURING
 out vec2 texel;
@@ -38,6 +41,11 @@ out float fog;
 void main() {
   gl_Position = mat4(object[0], object[1], object[2], object[3]) * position;
   vec4 tinted = color * object[4];
+#if RECOLOR == 2
+  float height = clamp((position.y - recolor[4].x) * recolor[4].y, 0.0, 1.0);
+  float side = normal == vec3(0.0) ? 0.0 : abs(normalize(normal).x);
+  tinted *= mix(mix(recolor[0], recolor[1], height), mix(recolor[2], recolor[3], height), side);
+#endif
 #if LIT
   if (normal != vec3(0.0)) {
     vec3 facing = normalize(mat3(object[6].xyz, object[7].xyz, object[8].xyz) * normal);
@@ -53,7 +61,8 @@ void main() {
 #endif
 })";
 
-// Fog is clamped here: at the vertices it would come out wrong on a long stretch of ground.
+// Fog is clamped here: at the vertices it would come out wrong on a long stretch of ground. Hue, saturation and value
+// are changed per pixel, since a texture's colours only show here.
 constexpr const char* kFragmentShader = R"(
 in vec4 shade;
 #if TEXTURING
@@ -64,7 +73,26 @@ in vec2 texel;
 uniform vec3 fogColor;
 in float fog;
 #endif
+#if RECOLOR == 1
+uniform vec4 recolor[1];  // the turn of the hue in turns, the factors of saturation and value
+#endif
 out vec4 pixel;
+
+#if RECOLOR == 1
+vec3 ToHsv(vec3 rgb) {
+  float high = max(rgb.r, max(rgb.g, rgb.b));
+  float range = high - min(rgb.r, min(rgb.g, rgb.b));
+  if (range <= 0.0) return vec3(0.0, 0.0, high);
+  float hue = high == rgb.r ? (rgb.g - rgb.b) / range : high == rgb.g ? 2.0 + (rgb.b - rgb.r) / range
+                                                                      : 4.0 + (rgb.r - rgb.g) / range;
+  return vec3(fract(hue / 6.0), range / high, high);
+}
+
+vec3 ToRgb(vec3 hsv) {
+  vec3 channels = clamp(abs(fract(hsv.x + vec3(0.0, 2.0, 1.0) / 3.0) * 6.0 - 3.0) - 1.0, 0.0, 1.0);
+  return hsv.z * mix(vec3(1.0), channels, hsv.y);
+}
+#endif
 
 void main() {
   pixel = shade;
@@ -72,6 +100,13 @@ void main() {
   pixel *= texture(picture, texel);
 #elif TEXTURING == 2
   pixel *= texture(picture, texel).r;
+#endif
+#if RECOLOR == 1
+  if (pixel.a > 0.0) {
+    vec3 hsv = ToHsv(pixel.rgb / pixel.a);
+    hsv = vec3(fract(hsv.x + recolor[0].x), clamp(hsv.y * recolor[0].y, 0.0, 1.0), hsv.z * recolor[0].z);
+    pixel.rgb = min(ToRgb(hsv), 1.0) * pixel.a;
+  }
 #endif
 #if FOG
   pixel.rgb = mix(pixel.rgb, fogColor * pixel.a, clamp(fog, 0.0, 1.0));
@@ -87,10 +122,11 @@ void AttachShader(GLuint program, GLenum stage, const std::string& source) {
   glDeleteShader(shader);
 }
 
-GLuint LinkProgram(bool isLit, bool hasFog, Texturing texturing) {
-  const std::string header =
-      fmt::format("#version 300 es\n#define LIT {:d}\n#define FOG {:d}\n#define TEXTURING {}\nprecision highp float;",
-                  isLit, hasFog, static_cast<int>(texturing));
+GLuint LinkProgram(bool isLit, bool hasFog, Texturing texturing, Recolor recolor) {
+  const std::string header = fmt::format(
+      "#version 300 es\n#define LIT {:d}\n#define FOG {:d}\n#define TEXTURING {}\n#define RECOLOR {}\n"
+      "precision highp float;",
+      isLit, hasFog, static_cast<int>(texturing), static_cast<int>(recolor));
   const GLuint program = glCreateProgram();
   AttachShader(program, GL_VERTEX_SHADER, header + kVertexShader);
   AttachShader(program, GL_FRAGMENT_SHADER, header + kFragmentShader);
@@ -211,19 +247,19 @@ void Gpu::SetView(const View& view) {
 }
 
 void Gpu::Draw(const Mesh& mesh, const Matrix4& toWorld, Color tint, bool isLit, const State& state) {
-  Prepare(state, isLit, toWorld, tint);
+  Prepare(state, isLit, toWorld, tint, &mesh.bounds());
   Bind(mesh);
   DrawBound(mesh.indices().size());
 }
 
 void Gpu::Draw(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices, const State& state) {
-  Prepare(state, false, {}, kWhite);
+  Prepare(state, false, {}, kWhite, nullptr);
   glBindVertexArray(streamArray_.id());
   FillBuffers(streamVertices_, vertices, indices, GL_STREAM_DRAW);
   DrawBound(indices.size());
 }
 
-void Gpu::Prepare(const State& state, bool isLit, const Matrix4& toWorld, Color tint) {
+void Gpu::Prepare(const State& state, bool isLit, const Matrix4& toWorld, Color tint, const Bounds* bounds) {
   SetBlend(state.blend);
   SetDepth(state.depthTest, state.writesDepth);
   SetSide(state.side);
@@ -245,14 +281,28 @@ void Gpu::Prepare(const State& state, bool isLit, const Matrix4& toWorld, Color 
                                       Vector4(glm::cross(z, x) * hand, 0),
                                       Vector4(glm::cross(x, y) * hand, 0)};
   glUniform4fv(program.objectUniforms, object.size(), &object[0].x);
+
+  if (state.recolor == Recolor::Hsv) {
+    const Vector4 hsv = state.recolorValues[0];
+    const Vector4 turned(Repeat(hsv.x, 360) / 360, hsv.y, hsv.z, 0);
+    glUniform4fv(program.recolorUniforms, 1, &turned.x);
+  } else if (state.recolor == Recolor::Gradient) {
+    const float height = bounds ? bounds->size().y : 0;
+    std::array<Vector4, 5> gradient;
+    std::ranges::copy(state.recolorValues, gradient.begin());
+    gradient[4] = {bounds ? bounds->min.y : 0, height > 0 ? 1 / height : 0, 0, 0};
+    glUniform4fv(program.recolorUniforms, gradient.size(), &gradient[0].x);
+  }
 }
 
 Gpu::Program& Gpu::UseProgram(const State& state, bool isLit) {
   const Texturing texturing = TexturingOf(state.texture);
-  Program& program = programs_[static_cast<int>(texturing) * 4 + (isLit ? 2 : 0) + (state.fog ? 1 : 0)];
+  const int variant = (static_cast<int>(state.recolor) * 3 + static_cast<int>(texturing)) * 4;
+  Program& program = programs_[variant + (isLit ? 2 : 0) + (state.fog ? 1 : 0)];
   if (program.id == 0) {
-    program.id = LinkProgram(isLit, state.fog, texturing);
+    program.id = LinkProgram(isLit, state.fog, texturing, state.recolor);
     program.objectUniforms = glGetUniformLocation(program.id, "object");
+    program.recolorUniforms = glGetUniformLocation(program.id, "recolor");
     program.lightUniforms = glGetUniformLocation(program.id, "light");
     program.fogColorUniform = glGetUniformLocation(program.id, "fogColor");
   }

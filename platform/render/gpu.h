@@ -56,13 +56,15 @@ class Gpu {
     int objectUniforms = 0;
     int lightUniforms = 0;
     int fogColorUniform = 0;
+    int recolorUniforms = -1;
     std::uint64_t viewNumber = 0;
     std::optional<Color> fogColor;
   };
-  // Lit or not, fogged or not, and three kinds of texturing.
-  static constexpr int kProgramCount = 12;
+  // Lit or not, fogged or not, three kinds of texturing and three of recolouring.
+  static constexpr int kProgramCount = 36;
 
-  void Prepare(const State& state, bool isLit, const Matrix4& toWorld, Color tint);
+  // `bounds` are those of the mesh, for a gradient.
+  void Prepare(const State& state, bool isLit, const Matrix4& toWorld, Color tint, const Bounds* bounds);
   Program& UseProgram(const State& state, bool isLit);
   void SetBlend(Blend blend);
   void SetDepth(bool tests, bool writes);

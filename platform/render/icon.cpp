@@ -56,7 +56,7 @@ std::vector<Corner> CornersInView(const Recipe& recipe) {
   }
   for (const Ref<MeshRenderer>& piece : Template::Load(recipe.templateName)->GetComponentsInChildren<MeshRenderer>()) {
     if (!piece->mesh || !piece->enabled() || piece->isTransparent()) continue;
-    const Color tint = piece->sharedMaterial() ? piece->sharedMaterial()->color() * piece->color : piece->color;
+    const Color tint = piece->sharedMaterial() ? piece->sharedMaterial()->tint() * piece->color : piece->color;
     AddCorners(*piece->mesh, toView * piece->transform().localToWorld(), tint, corners);
   }
   return corners;

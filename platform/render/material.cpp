@@ -71,6 +71,11 @@ void Material::Set(std::string_view property, PropertyValue value) {
   }
 }
 
+Color Material::tint() const {
+  const Color base = color();
+  return base.WithAlpha(base.a * GetFloat("_MB", 1));
+}
+
 float Material::GetFloat(std::string_view property, float fallback) const { return Get(property, fallback); }
 Color Material::GetColor(std::string_view property, Color fallback) const { return Get(property, fallback); }
 Vector4 Material::GetVector(std::string_view property) const { return Get(property, Vector4(0)); }

@@ -14,11 +14,17 @@ namespace platform {
 class Node;
 class Texture;
 
-enum class Shader { Lit, Unlit, Sky };
+enum class Shader { Lit, Unlit, Sky, Hsv, Gradient };
 enum class Blend { Opaque, Alpha, Additive };
 
-// How a surface is drawn, from materials/NAME.yaml. `Lit` and `Unlit` read "_Color" and "_MainTex"; `Sky` reads
-// "_Top", "_Horizon", "_Bottom" and "_Spread". Other properties are only kept.
+// How a surface is drawn, from materials/NAME.yaml. Every shader but `Sky` reads "_Color", "_MainTex" and "_MB", a
+// factor of the opacity (1 unless set).
+// - `Hsv` is unlit, and turns the hue by "_Hue" degrees, then multiplies saturation by "_Saturation" and value by
+//   "_Value" (0, 1 and 1 unless set).
+// - `Gradient` is lit, and multiplies a mesh by colours that run from its lowest point to its highest: from
+//   "_LeftColor1" to "_LeftColor3" on faces that look along X, from "_FrontColor1" to "_FrontColor3" on the others.
+// - `Sky` reads "_Top", "_Horizon", "_Bottom" and "_Spread".
+// Other properties are only kept.
 class Material : public Asset {
  public:
   static AssetRef<Material> Load(const std::string& name);
@@ -35,6 +41,8 @@ class Material : public Asset {
   void SetTexture(std::string_view property, AssetRef<Texture> value);
 
   Color color() const { return GetColor("_Color"); }
+  // What the shaders multiply with: `color` with its alpha times "_MB".
+  Color tint() const;
   AssetRef<Texture> mainTexture() const { return GetTexture("_MainTex"); }
 
   Shader shader = Shader::Lit;

@@ -16,6 +16,7 @@ std::vector<Renderer*> enabledRenderers;
 void Renderer::Describe(Type<Renderer>& type) {
   type.Base<Component>()
       .Field("material", &Renderer::sharedMaterial, &Renderer::set_sharedMaterial)
+      .Field("sortingLayerID", &Renderer::sortingLayerID)
       .Field("sortingOrder", &Renderer::sortingOrder);
 }
 

@@ -14,7 +14,8 @@ class DrawContext;
 class Material;
 
 // Something that cameras draw while it is enabled: the opaque ones from near to far, then the transparent ones by
-// `sortingOrder` and from far to near. A subclass that overrides one of the three callbacks calls this one's too.
+// sorting layer, by `sortingOrder` and from far to near. A subclass that overrides one of the three callbacks calls
+// this one's too.
 class Renderer : public Component {
  public:
   static void Describe(Type<Renderer>& type);
@@ -47,6 +48,8 @@ class Renderer : public Component {
   void OnDisable() override;
   void OnParentChanged(bool keptWorldPose) override;
 
+  // One of the setting "sortingLayers"; see sorting_layers.h. It comes before `sortingOrder`.
+  int sortingLayerID = 0;
   int sortingOrder = 0;
 
  protected:

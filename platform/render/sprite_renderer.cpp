@@ -28,7 +28,7 @@ void SpriteRenderer::Draw(DrawContext& context) {
   DrawState state = DrawState::Of(drawnMaterial());
   state.texture = sprite->texture().get();
   context.DrawQuads(std::array{corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)}, state,
-                    transform().localToWorld(), color * drawnMaterial().color());
+                    transform().localToWorld(), color * drawnMaterial().tint());
 }
 
 const Material& SpriteRenderer::defaultMaterial() const {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
 
 #include "platform/render/camera.h"
+#include "platform/render/sorting_layers.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas_contents.h"
 #include "platform/ui/ui_rect.h"
@@ -53,7 +55,8 @@ bool Canvas::isOnScreen() const {
 }
 
 bool Canvas::IsInFrontOf(const Canvas& other) const {
-  return std::pair(viewer_->depth, sortingOrder) > std::pair(other.viewer_->depth, other.sortingOrder);
+  return std::tuple(viewer_->depth, sorting_layers::Rank(sortingLayerID), sortingOrder) >
+         std::tuple(other.viewer_->depth, sorting_layers::Rank(other.sortingLayerID), other.sortingOrder);
 }
 
 Ref<SceneObject> Canvas::HitTest(Vector2 point) { return contents_->HitTest(*this, point); }
