@@ -6,11 +6,14 @@
 #include "framework/devtools/fps_monitor.h"
 #include "framework/devtools/profiler.h"
 #include "framework/devtools/quick_command.h"
+#include "framework/dormant/developer/line.h"
 #include "framework/dormant/developer/notes.h"
+#include "framework/dormant/developer/shader_values.h"
 #include "framework/dormant/developer/test_finger.h"
 #include "framework/dormant/game_core/content.h"
 #include "framework/dormant/game_core/sds_mask.h"
 #include "framework/dormant/quillomat/app_settings.h"
+#include "framework/dormant/quillomat/trail.h"
 #include "framework/dormant/spaces/camera_operator.h"
 #include "framework/dormant/spaces/space_linker_job.h"
 #include "framework/dormant/spaces/space_monitor.h"
@@ -28,6 +31,11 @@
 #include "framework/runtime/vibrator.h"
 #include "framework/serialization/game_settings.h"
 #include "framework/serialization/shape_2d.h"
+#include "framework/ui/animators/animation_speed.h"
+#include "framework/ui/animators/linear_animator.h"
+#include "framework/ui/animators/parallax_animators.h"
+#include "framework/ui/animators/rotation_animators.h"
+#include "framework/ui/animators/ui_animation_issue.h"
 #include "framework/ui/audio/audio_assistant.h"
 #include "framework/ui/audio/audio_settings.h"
 #include "framework/ui/audio/content_sound.h"
@@ -36,6 +44,15 @@
 #include "framework/ui/clips/content_animator.h"
 #include "framework/ui/controls/control_assistant.h"
 #include "framework/ui/effects/animation_effect.h"
+#include "framework/ui/graphics/line.h"
+#include "framework/ui/graphics/set_random_sprite.h"
+#include "framework/ui/graphics/set_sorting_layer.h"
+#include "framework/ui/graphics/sprite_motion_blur.h"
+#include "framework/ui/graphics/ui_circle.h"
+#include "framework/ui/graphics/ui_focus.h"
+#include "framework/ui/graphics/ui_gradient.h"
+#include "framework/ui/graphics/ui_mesh.h"
+#include "framework/ui/graphics/ui_particle_system.h"
 #include "framework/ui/labels/label_format.h"
 #include "framework/ui/labels/mask_references.h"
 #include "framework/ui/labels/object_mask.h"
@@ -85,6 +102,13 @@ void AddFrameworkTypes(TypeTable& types) {
   // Clips and effects
   types.Add<ContentAnimator>("Ondrix.ContentAnimator").Add<::ContentAnimator>().Add<IEffect>().Add<AnimationEffect>();
 
+  // Drawing and animating
+  types.Add<UI::UICircle>().Add<UI::UIFocus>().Add<UI::UIMesh>().Add<UI::UIParticleSystem>().Add<::UIGradient>();
+  types.Add<Line>("Ondrix.Line").Add<SpriteMotionBlur>().Add<::SetRandomSprite>();
+  types.Add<SetSortingLayer>("Ondrix.SetSortingLayer").Add<::SetSortingLayer>();
+  types.Add<LinearAnimator>().Add<::LinearAnimatior>().Add<StepRotationAnimator>().Add<LockRotation>();
+  types.Add<::ParallaxAnimator>().Add<::ParallaxTweenAnimator>().Add<::AnimationSpeed>().Add<::UIAnimationIssue>();
+
   // Sound
   types.Add<AudioAssistant>().Add<Content::AudioSettings>();
   types.Add<::ContentSound>().Add<ContentSound>("Ondrix.ContentSound");
@@ -113,6 +137,7 @@ void AddFrameworkTypes(TypeTable& types) {
 
   // Developer scripts
   types.Add<TestFinger>().Add<SaveTemplate>().Add<failscript>().Add<Quillomat::AppSettings>();
+  types.Add<::Line>().Add<Quillomat::Trail>().Add<::HSVSprite>().Add<::AnimatedGradient>();
 
   // Launch methods. Those of equal order run in this order.
   const auto onMainThread = [&](const char* name, auto method, int order) {
