@@ -43,6 +43,9 @@ class LineShape {
   // The width authored in the scene, which the component takes when it wakes.
   float Thickness = 0;
 
+  // Set by every change, and cleared once a frame has rebuilt the mesh.
+  bool changed = true;
+
   float thickness() const { return _thickness; }
   void set_thickness(float thickness);
   bool loop() const { return _loop; }
@@ -67,7 +70,6 @@ class LineShape {
 
   float _thickness = 1;
   bool _loop = false;
-  bool changed = true;
 
  private:
   std::vector<Vector2> SmoothPath() const;

@@ -10,6 +10,7 @@ void SetRandomSprite::Describe(Type<SetRandomSprite>& type) {
   type.Base<Component>()
       .Field("target", &SetRandomSprite::target)
       .Field("sprites", &SetRandomSprite::sprites)
+      .State("sprite", &SetRandomSprite::sprite)
       .Action("Set", &SetRandomSprite::Set);
 }
 
