@@ -68,7 +68,7 @@ Ref<Space> Space::Create(const TypeInfo* spaceType, Ref<LiveContext> context) {
   space.set_context(context);
   space.random = Utilities::KRandom();
   space.jobs = Jobs::JobList(space.RegisterJobs());
-  space.root = SceneObject::Create(fmt::format("ROOT: {} ({})", type.name(), context.id().slot))->transform();
+  space.root = SceneObject::Create(fmt::format("ROOT: {0} ({1})", type.name(), context.id().slot))->transform();
   registry().push_back(space);
   Coroutines::GlobalCoroutine::Run(space.SpaceUpdate());
 
