@@ -15,6 +15,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
 #include "platform/system/application.h"
+#include "platform/system/date.h"
 #include "platform/system/faults.h"
 #include "platform/system/files.h"
 #include "platform/system/journal.h"
@@ -37,14 +38,20 @@ class Ledger {
   void Load() {
     open.clear();
     owned.clear();
+    // A new ledger's ids differ from a lost one's, which the game may have granted already.
+    series_ = date::utcNow().ToString("yyyyMMddHHmmss");
+    next_ = 1;
     const std::optional<std::string> text = files::TryRead(path());
     if (!text) return;
     try {
       const Json json = Json::Parse(*text);
+      series_ = json["series"].AsText();
       next_ = json["next"].AsInt();
       open = Read(json["open"]);
       owned = Read(json["owned"]);
     } catch (const std::exception& error) {
+      series_ = date::utcNow().ToString("yyyyMMddHHmmss");
+      next_ = 1;
       open.clear();
       owned.clear();
       log::Warning(fmt::format("The store's transactions cannot be read and are kept as {}. {}",
@@ -54,7 +61,7 @@ class Ledger {
 
   // Throws `files::Error`, and keeps nothing then.
   const Transaction& Open(const std::string& product) {
-    const Transaction transaction{fmt::format("local-{}", next_), product};
+    const Transaction transaction{fmt::format("local-{}-{}", series_, next_), product};
     std::vector<Transaction> opened = open;
     opened.push_back(transaction);
     Write(next_ + 1, opened, owned);
@@ -105,11 +112,13 @@ class Ledger {
     return list;
   }
 
-  static void Write(int next, const std::vector<Transaction>& open, const std::vector<Transaction>& owned) {
-    const Json json = Json::Object().Set("next", next).Set("open", Write(open)).Set("owned", Write(owned));
+  void Write(int next, const std::vector<Transaction>& open, const std::vector<Transaction>& owned) const {
+    const Json json =
+        Json::Object().Set("series", series_).Set("next", next).Set("open", Write(open)).Set("owned", Write(owned));
     files::Replace(path(), json.ToString());
   }
 
+  std::string series_;
   int next_ = 1;
 };
 

@@ -22,6 +22,9 @@ using Ondrix::Integrations::Integration;
 using Ondrix::Serialization::GameSettings;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::MatchesRegex;
+using testing::Not;
+using testing::StartsWith;
 
 // A record whose ID is not its SKU, a pack that no price list knows, a record that grants nothing, and the no-ads.
 constexpr char kProducts[] = R"(
@@ -93,7 +96,7 @@ TEST_F(PurchasesTest, TheStoresReportIsMatchedByTheSKUAndAnUnknownPackPaysNothin
   EXPECT_FALSE(Ask("plain"));
   EXPECT_THAT(Events(), ElementsAre("IAP Purchase dia_02", "IAP Purchased dia_02", "IAP Purchase odd",
                                     "IAP Purchased odd", "IAP Purchase plain"));
-  EXPECT_THAT(granted().purchases, ElementsAre("local-1", "local-2"));
+  EXPECT_THAT(granted().purchases, ElementsAre(MatchesRegex("local-[0-9]{14}-1"), MatchesRegex("local-[0-9]{14}-2")));
   EXPECT_THAT(OpenTransactions(), IsEmpty());
 }
 
@@ -102,12 +105,13 @@ TEST_F(PurchasesTest, APurchaseReportedBeforeTheProfileIsGrantedWhenItComes) {
   Buy("gems");
   StepSeconds(1);
   EXPECT_THAT(granted().purchases, IsEmpty());
-  EXPECT_THAT(OpenTransactions(), ElementsAre("local-1"));
+  const std::vector<std::string> open = OpenTransactions();
+  ASSERT_THAT(open, ElementsAre(MatchesRegex("local-.*")));
 
   CurrentUser::set_Instance(std::make_unique<CurrentUser>());
   Step();
   EXPECT_EQ(Diamonds(), 600);
-  EXPECT_THAT(granted().purchases, ElementsAre("local-1"));
+  EXPECT_EQ(granted().purchases, open);
   EXPECT_THAT(OpenTransactions(), IsEmpty());
   StepSeconds(1);
   EXPECT_EQ(Diamonds(), 600);
@@ -142,6 +146,17 @@ TEST_F(PurchasesTest, APriceIsStoredOnlyWhenItChanges) {
   store().GetIAP("gems")->set_Price("2.49 USD");
   EXPECT_TRUE(settings.isDirty());
   EXPECT_EQ(settings.Get("price.dia_02"), "2.49 USD");
+}
+
+TEST_F(PurchasesTest, ADamagedLedgerIsKeptAsideAndTheStoreStartsAfresh) {
+  const std::string ledger = files::Join(application::dataDir(), "StoreTransactions.json");
+  const std::string damaged = R"({"series":"20260101000000","next":3,"open":[{"id":"local-20260101000000-2")";
+  files::Replace(ledger, damaged);
+  LaunchStore();
+  EXPECT_EQ(files::Read(ledger + ".unreadable"), damaged);
+  Buy("gems");
+  EXPECT_EQ(Diamonds(), 600);
+  EXPECT_THAT(granted().purchases, ElementsAre(Not(StartsWith("local-20260101000000-"))));
 }
 
 TEST_F(PurchasesTest, ARestoreAwayFromTheIPhoneAnswersNoAtOnce) {
