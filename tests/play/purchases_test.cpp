@@ -10,6 +10,8 @@
 #include "game/services/ads/my_advertising.h"
 #include "tests/play/game_play_test.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/gif.h"
+#include "tests/support/loopback_server.h"
 
 namespace test {
 namespace {
@@ -149,15 +151,20 @@ TEST_F(PurchasesTest, APurchaseThatAKilledProcessLeftIsGrantedOnceAtTheNextStart
   EXPECT_EQ(Count(kDiamond), 1700);
 }
 
-TEST_F(PurchasesTest, NoAdsRemovesTheBannerAndTheInterstitialsButNotTheRewardedAds) {
-  LaunchToMenu();
+TEST_F(PurchasesTest, NoAdsRemovesTheBannerTheInterstitialsAndThePromotionButNotTheRewardedAds) {
+  LoopbackServer server;
+  const std::string video = server.Answer("/pogo.gif", Gif::Plain(12, 12, 4).Encode());
+  const std::string list =
+      server.Answer("/games.json", R"([{"youtubeURL": ")" + video +
+                                       R"(", "appName": "Pogo Pelican", "package": "com.pelqino.pogo"}])");
+  LaunchToMenu({"--set", "promoUrl=" + list});
   Set("MyAdvertising.minIntervalShowSec", 1);
   CurrentUser::Instance()->playCount = 6;
   CurrentUser::Instance()->SetIntValue("BestScoreStraight", 51);
-  OpenShop();
-  StepSeconds(1);
-  EXPECT_THAT(Texts(), Contains("TEST AD"));
+  StepSeconds(6);
+  EXPECT_THAT(Texts(), IsSupersetOf({"TEST AD", "Try it!"}));
 
+  OpenShop();
   Tap("#NoAds");
   Tap("#StoreConfirm");
   Step();
@@ -178,6 +185,9 @@ TEST_F(PurchasesTest, NoAdsRemovesTheBannerAndTheInterstitialsButNotTheRewardedA
   const std::vector<std::string> shown = Events();
   EXPECT_THAT(shown, Contains("ad:rewarded"));
   EXPECT_THAT(shown, Not(Contains("ad:interstitial")));
+  Tap("#Back");
+  AwaitPage("Menu");
+  EXPECT_THAT(Texts(), Not(Contains("Try it!")));
 
   LaunchChild({"--set", "firstScene=Game"});
   AwaitPage("Menu");
