@@ -20,6 +20,7 @@ void UIFocus::Describe(Type<UIFocus>& type) {
       .Field("m_PixelsPerUnitMultiplier", &UIFocus::m_PixelsPerUnitMultiplier)
       .Field("extraBorder", &UIFocus::extraBorder)
       .Field("extraBorderUV", &UIFocus::extraBorderUV)
+      .Field("m_CachedReferencePixelsPerUnit", &UIFocus::m_CachedReferencePixelsPerUnit)
       .State("pixelsPerUnit", &UIFocus::pixelsPerUnit);
 }
 
