@@ -101,8 +101,9 @@ TEST_F(GameLabelsTest, ReferencesReadTheProfileByName) {
 TEST_F(GameLabelsTest, AnItemMaskSwitchesItsTargetsOnlyWhileItIsEnabled) {
   const auto scene = Spawn(R"(
 children:
+  # A mask numbers its sources as Number, Reference, Item: 1 is a game value here.
   - name: WithAds
-    ItemMask: {A: {source: Reference, reference: No Ads}, mustBe: Equal}
+    ItemMask: {A: {source: 1, reference: No Ads}, mustBe: Equal}
     children: [{name: Offer, active: false}]
   - name: Affordable
     ItemMask: {A: {source: Item, compareItemID: Diamond}, mustBe: EqualGreater, B: {value: 8},

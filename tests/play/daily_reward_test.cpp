@@ -1,10 +1,13 @@
 #include <csignal>
 
+#include "framework/runtime/object_tag.h"
 #include "game/meta/daily/daily_reward_manager.h"
 #include "game/meta/daily/daily_reward_task.h"
+#include "game/meta/daily/daily_reward_window.h"
 #include "game/meta/profile/current_user.h"
 #include "game/meta/time/true_time.h"
 #include "platform/data/xml.h"
+#include "platform/scene/scene.h"
 #include "platform/ui/widgets/button.h"
 #include "tests/play/game_play_test.h"
 
@@ -104,6 +107,58 @@ TEST_F(DailyReward, ALoadedProfileBringsItsOwnCooldownUnlessThatIsUnreadable) {
   }
   StepSeconds(0.5f);
   EXPECT_TRUE(IsOffered());
+}
+
+TEST_F(DailyReward, LargerRewardsFlyInMoreIconsAndEachFliesToItsCounter) {
+  LaunchToMenu();
+  const Ref<DailyRewardManager> manager = DailyRewardManager::Instance();
+  const struct {
+    RewardItem reward;
+    int icons;
+    const char* counter;
+  } cases[] = {{{ItemID::coinB, 100}, 30, "Item.CoinB"},
+               {{ItemID::Diamond, 1000}, 100, "Item.diamond"},
+               {{ItemID::noads, 1}, 30, "Item.diamond"}};
+  for (const auto& [reward, icons, counter] : cases) {
+    SCOPED_TRACE(counter);
+    manager->OnGameDataLoad(true);
+    CurrentUser::Instance()->set_Item(kKey, "");
+    manager->OnGameDataLoad(false);
+    manager->lRewardItems = {reward};
+    Tap("#ClaimGift");
+    const Ref<DailyRewardWindow> window = scene::FindComponent<DailyRewardWindow>();
+    ASSERT_TRUE(window);
+
+    // Where each icon appeared, and where it was seen last.
+    std::vector<std::tuple<Ref<SceneObject>, Vector3, Vector3>> seen;
+    ASSERT_TRUE(StepUntil([&] {
+      for (const Ref<Transform>& child : window->transform().children()) {
+        if (child->name() != "CoinA") continue;
+        const Ref<SceneObject> icon = &child->object();
+        const auto known = std::ranges::find(seen, icon, [](const auto& each) { return std::get<0>(each); });
+        if (known == seen.end()) {
+          seen.emplace_back(icon, child->position(), child->position());
+        } else {
+          std::get<2>(*known) = child->position();
+        }
+      }
+      return window->root->activeSelf();
+    }));
+    EXPECT_EQ(std::ssize(seen), icons);
+
+    const Vector3 destination = Ondrix::Utilities::ObjectTag::Get(counter)->transform().position();
+    int moved = 0;
+    for (const auto& [icon, start, last] : seen) {
+      EXPECT_FALSE(icon) << "an icon stayed";
+      if (glm::distance(start, last) < 1) continue;
+      ++moved;
+      EXPECT_NEAR(std::abs(glm::dot(Normalized(last - start), Normalized(destination - start))), 1, 1e-3);
+    }
+    EXPECT_GT(moved, icons / 2);
+    AwaitPage("DailyRewardWindow");
+    Tap("#Back");
+    AwaitPage("Menu");
+  }
 }
 
 TEST_F(DailyReward, TheCooldownSurvivesItsSerializedForms) {

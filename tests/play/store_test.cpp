@@ -2,7 +2,12 @@
 
 #include "game/gameplay/player/character_manager.h"
 #include "game/gameplay/project.h"
+#include "game/meta/store/store_items.h"
+#include "game/meta/store/store_manager.h"
+#include "platform/base/enums.h"
+#include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
+#include "platform/ui/widgets/toggle.h"
 #include "tests/play/game_play_test.h"
 
 namespace test {
@@ -44,6 +49,12 @@ class StoreTest : public GamePlayTest {
   std::string Label(const std::string& field) { return Get("StoreManager." + field + ".text"); }
 
   static CharacterManager& wardrobe() { return *CharacterManager::Instance(); }
+  static StoreManager& store() { return *scene::FindComponent<StoreManager>(); }
+  // Of the page with that toggle.
+  static const StoreManager::ContentInfo& Page(const std::string& tab) {
+    const auto& pages = store().lContentGroupInfo;
+    return *std::ranges::find(pages, tab, [](const auto& page) { return page.toggle->object().name; });
+  }
   static int Worn(CharacterPartType slot) { return CharacterManager::CharacterSetInfoData.at(slot); }
   static auto Owned(const CharacterManager::Parts& parts) {
     return std::ranges::count_if(parts, &CharacterPartInfo::IsPurchased);
@@ -106,10 +117,54 @@ TEST_F(StoreTest, APageCanBeBoughtOutAndItsLastCellNeedsNoSpin) {
   EXPECT_EQ(Count(0), 200);
   EXPECT_FALSE(Try("tap StoreManager.buyBtn")["ok"]);
 
+  // Of the cells that hold owned weapons, only the one in use is marked.
+  const auto marked = [&] {
+    std::vector<int> cells;
+    for (const char* tab : {"WeaponTab1", "WeaponTab2"}) {
+      for (const Ref<StoreItemBase>& cell : Page(tab).lStoreItems) {
+        if (cell->curUseMark->activeSelf()) cells.push_back(cell->index);
+      }
+    }
+    return cells;
+  };
+  EXPECT_THAT(marked(), testing::ElementsAre(Worn(Weapon)));
   for (const int index : {15, 16}) {
     Tap("#WeaponCell" + std::to_string(index));
     EXPECT_EQ(Worn(Weapon), index);
+    EXPECT_THAT(marked(), testing::ElementsAre(index));
   }
+}
+
+TEST_F(StoreTest, EachSlotFillsPagesOfFifteenInThreeRowsAndTheDancesComeLast) {
+  LaunchToMenu();
+  OpenStore();
+  std::vector<std::string> expected;
+  const auto addPages = [&](const std::string& subject, int cells) {
+    for (int page = 0; page * 15 < cells; ++page) {
+      expected.push_back(subject + "Tab" + std::to_string(page + 1) + ": " +
+                         std::to_string(std::min(15, cells - page * 15)));
+    }
+  };
+  for (const CharacterPartType slot : EnumValues<CharacterPartType>()) {
+    addPages(EnumName(slot), static_cast<int>(wardrobe().GetPartInfos(slot).size()));
+  }
+  addPages("Dance", static_cast<int>(wardrobe().lDanceClips.size()));
+  ASSERT_THAT(expected, Contains("WeaponTab2: 5")) << "the catalogue has a page that is not full";
+
+  std::vector<std::string> pages;
+  for (const StoreManager::ContentInfo& page : store().lContentGroupInfo) {
+    const std::string name = page.toggle->object().name;
+    const int cells = static_cast<int>(page.lStoreItems.size());
+    pages.push_back(name + ": " + std::to_string(cells));
+    // Three rows, full ones first, and the spacer.
+    const auto& rows = page.contentRoot->transform().children();
+    ASSERT_EQ(rows.size(), 4u) << name;
+    for (int row = 0; row < 3; ++row) {
+      EXPECT_EQ(std::ssize(rows[row]->children()), std::clamp(cells - 5 * row, 0, 5)) << name << " row " << row;
+    }
+    EXPECT_TRUE(rows[3]->children().empty()) << name;
+  }
+  EXPECT_EQ(pages, expected);
 }
 
 TEST_F(StoreTest, ADanceIsBoughtAndDanced) {

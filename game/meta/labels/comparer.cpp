@@ -26,15 +26,13 @@ void Comparer::Describe(Type<Comparer>& type) {
       .Field("valueB", &Comparer::valueB);
 }
 
-bool Comparer::Compare(const Value& a, ComparisonOperator comparison, const Value& b) {
-  const int left = a.GetValue();
-  const int right = b.GetValue();
+bool Comparer::Compare(int a, ComparisonOperator comparison, int b) {
   switch (comparison) {
-    case ComparisonOperator::Less: return left < right;
-    case ComparisonOperator::Greater: return left > right;
-    case ComparisonOperator::Equal: return left == right;
-    case ComparisonOperator::EqualLess: return left <= right;
-    case ComparisonOperator::EqualGreater: return left >= right;
+    case ComparisonOperator::Less: return a < b;
+    case ComparisonOperator::Greater: return a > b;
+    case ComparisonOperator::Equal: return a == b;
+    case ComparisonOperator::EqualLess: return a <= b;
+    case ComparisonOperator::EqualGreater: return a >= b;
   }
   return false;
 }

@@ -24,11 +24,11 @@ struct Comparer {
   };
 
   static void Describe(Type<Comparer>& type);
-  static bool Compare(const Value& a, ComparisonOperator comparison, const Value& b);
+  static bool Compare(int a, ComparisonOperator comparison, int b);
 
   ComparisonOperator comparionOperator = ComparisonOperator::Less;
   Value valueA;
   Value valueB;
 
-  bool GetResult() const { return Compare(valueA, comparionOperator, valueB); }
+  bool GetResult() const { return Compare(valueA.GetValue(), comparionOperator, valueB.GetValue()); }
 };

@@ -64,6 +64,14 @@ StoreManager::Cells StoreManager::ContentInfo::Unowned() const {
   return cells;
 }
 
+void StoreManager::PartItemGroup::Describe(Type<PartItemGroup>& type) {
+  type.Field("lStoreItems", &PartItemGroup::lStoreItems);
+}
+
+void StoreManager::DanceItemGroup::Describe(Type<DanceItemGroup>& type) {
+  type.Field("lStoreItems", &DanceItemGroup::lStoreItems);
+}
+
 void StoreManager::Describe(Type<StoreManager>& type) {
   type.Base<Component>()
       .Field("contentRoot", &Self::contentRoot)
@@ -77,6 +85,8 @@ void StoreManager::Describe(Type<StoreManager>& type) {
       .Field("storePartItem", &Self::storePartItem)
       .Field("storeDanceItem", &Self::storeDanceItem)
       .Field("title", &Self::title)
+      .Field("groupTitle", &Self::groupTitle)
+      .Field("titleParent", &Self::titleParent)
       .Field("nextBtn", &Self::nextBtn)
       .Field("beforeBtn", &Self::beforeBtn)
       .Field("buyBtn", &Self::buyBtn)

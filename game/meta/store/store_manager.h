@@ -18,6 +18,8 @@ class UiRect;
 }  // namespace platform
 
 class CoinsPackAD;
+class StoreCharacterPartItem;
+class StoreDanceAniItem;
 class StoreItemBase;
 
 // The store's page: outfit parts and dances to try on, and a roulette that sells one unowned cell of the page shown.
@@ -41,6 +43,18 @@ class StoreManager : public Component {
     Cells Unowned() const;
   };
 
+  // The cells of a list that shows the whole catalogue at once. The paged store keeps its cells in its pages.
+  struct PartItemGroup {
+    static void Describe(Type<PartItemGroup>& type);
+
+    std::vector<Ref<StoreCharacterPartItem>> lStoreItems;
+  };
+  struct DanceItemGroup {
+    static void Describe(Type<DanceItemGroup>& type);
+
+    std::vector<Ref<StoreDanceAniItem>> lStoreItems;
+  };
+
   static void Describe(Type<StoreManager>& type);
 
   Ref<Transform> contentRoot;
@@ -56,6 +70,9 @@ class StoreManager : public Component {
   Template storePartItem;
   Template storeDanceItem;
   Ref<Text> title;
+  // For a title row above each group; the pages show theirs in `title` instead.
+  Template groupTitle;
+  Ref<Transform> titleParent;
   Ref<Button> nextBtn;
   Ref<Button> beforeBtn;
 
