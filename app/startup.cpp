@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "framework/core/launch/on_launch.h"
-#include "framework/devtools/debug_panel.h"
+#include "framework/devtools/console/kconsole.h"
 #include "framework/dormant/game_core/content.h"
 #include "framework/types.h"
 #include "game/types.h"
@@ -49,8 +49,8 @@ std::unique_ptr<Engine> StartGame(const Options& options) {
   Ondrix::Utilities::OnLaunchAttribute::BindStartupHooks();
   engine->LoadFirstScene(settings::Get("firstScene"));
   Ondrix::GameCore::Content::StartRuntime();
-  // Asking for the panel makes it, in a development build.
-  Ondrix::DebugTools::DebugPanel::Instance();
+  // The console's button makes the panel, in a development build.
+  Ondrix::Console::KConsole::InitializeOnLoad();
   return engine;
 }
 

@@ -1,11 +1,16 @@
 #include "framework/types.h"
 
 #include "framework/core/launch/on_launch.h"
+#include "framework/devtools/console/basic_commands.h"
+#include "framework/devtools/console/kconsole.h"
+#include "framework/devtools/console/quick_command.h"
+#include "framework/devtools/console/scene_research.h"
+#include "framework/devtools/console/set_commands.h"
 #include "framework/devtools/debug_panel.h"
 #include "framework/devtools/downgrade_shader.h"
 #include "framework/devtools/fps_monitor.h"
 #include "framework/devtools/profiler.h"
-#include "framework/devtools/quick_command.h"
+#include "framework/devtools/serializer_check.h"
 #include "framework/dormant/developer/line.h"
 #include "framework/dormant/developer/notes.h"
 #include "framework/dormant/developer/shader_values.h"
@@ -125,6 +130,12 @@ void AddFrameworkTypes(TypeTable& types) {
 
   // Developer tools
   types.Add<DebugTools::DebugPanel>().Add<Profiling::Profiler>().Add<DowngradeShader>();
+  types.Add<Console::KConsole>().Add<Console::DebugConsoleUpdater>();
+  types.Add<Console::HelloWorld>().Add<Console::HelpCommand>().Add<Console::HideCommand>().Add<Console::ClearCommand>();
+  types.Add<Console::SetCommands>().Add<Console::SceneResearch>();
+  types.Add<Serialization::TestSerializable>().Add<Serialization::TestSerializableChild>().Add<Serialization::A>();
+  types.Mark(
+      Console::QuickCommand("serializator test", "", "test method").SetMethod(&Serialization::SerializatorTest::Test));
 
   // The older content manager
   types.Add<GameCore::Content>().Add<GameCore::SDSMask>();

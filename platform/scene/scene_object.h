@@ -38,6 +38,8 @@ class SceneObject final : public Object {
   void SetActive(bool active);
 
   bool isTemplate() const { return home_ == Home::Templates; }
+  // Whether it was given to `scene::KeepAcrossLoads`.
+  bool survivesLoads() const { return survivesLoads_; }
   // Whether `Destroy` was called on it or on an ancestor.
   bool isDoomed() const;
   // The names from the root down, joined by "/".

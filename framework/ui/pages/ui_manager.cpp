@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "framework/core/coroutines/global_coroutine.h"
-#include "framework/devtools/kconsole.h"
+#include "framework/devtools/console/kconsole.h"
 #include "framework/runtime/content/asset_manager.h"
 #include "framework/runtime/object_tag.h"
 #include "platform/render/camera.h"

@@ -1,7 +1,7 @@
 #include "framework/ui/pages/ui_manager.h"
 
-#include "framework/devtools/kconsole.h"
-#include "framework/devtools/quick_command.h"
+#include "framework/devtools/console/kconsole.h"
+#include "framework/devtools/console/quick_command.h"
 #include "framework/runtime/content/asset_manager.h"
 #include "framework/runtime/object_tag.h"
 #include "platform/content/type_table.h"
@@ -59,7 +59,11 @@ class UIManagerTest : public test::FrameworkTest {
 
 std::string Answer(const std::string& line) {
   for (const QuickCommand& command : TypeTable::Instance().Marked<QuickCommand>()) {
-    if (QuickCommand::Logic logic; command.TryExecute(line, logic)) return logic();
+    Ondrix::Console::TextRoutine logic;
+    if (!command.TryExecute(line, logic)) continue;
+    std::string answer;
+    while (logic.MoveNext()) answer += std::get<std::string>(logic.current());
+    return answer;
   }
   return "not found";
 }

@@ -1,0 +1,172 @@
+#include "framework/devtools/console/kconsole.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "framework/devtools/console/commands.h"
+#include "framework/devtools/debug_panel.h"
+#include "platform/content/template.h"
+#include "platform/data/strings.h"
+#include "platform/input/input.h"
+#include "platform/scene/scene.h"
+#include "platform/text/text.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/widgets/button.h"
+#include "platform/ui/widgets/input_field.h"
+#include "platform/ui/widgets/scroll_view.h"
+
+namespace Ondrix::Console {
+namespace {
+
+constexpr char kTemplateName[] = "KConsole";
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kCyan{0, 1, 1, 1};
+constexpr Color kYellow{1, 0.92156863f, 0.015686275f, 1};
+constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
+
+Ref<KConsole> instance;
+Ref<DebugConsoleUpdater> updater;
+
+std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255); }
+
+Ref<KConsole> MakeCopy() {
+  const Ref<SceneObject> copy = Instantiate(Template::Load(kTemplateName));
+  copy->SetActive(false);
+  copy->name = kTemplateName;
+  copy->transform().ResetLocal();
+  scene::KeepAcrossLoads(*copy);
+  return copy->GetComponent<KConsole>();
+}
+
+void OpenFromPanel() {
+  if (const Ref<DebugTools::DebugPanel> panel = DebugTools::DebugPanel::Instance()) panel->lockButton->Click();
+  if (const Ref<KConsole> console = KConsole::Instance()) console->object().SetActive(true);
+}
+
+}  // namespace
+
+void DebugConsoleUpdater::Describe(Type<DebugConsoleUpdater>& type) { type.Base<Component>(); }
+
+void KConsole::Describe(Type<KConsole>& type) {
+  type.Base<Component>()
+      .Field("output", &KConsole::output)
+      .Field("input", &KConsole::input)
+      .Field("enter", &KConsole::enter)
+      .Field("cancel", &KConsole::cancel)
+      .State("builder", &KConsole::builder)
+      .State("wasFocused", &KConsole::wasFocused)
+      .State("cancelRequest", &KConsole::cancelRequest)
+      .Action("OnCancel", &KConsole::OnCancel);
+}
+
+Ref<KConsole> KConsole::Instance() {
+  if (instance) return instance;
+  instance = scene::FindComponent<KConsole>();
+  if (!instance && Template::Exists(kTemplateName)) instance = MakeCopy();
+  return instance;
+}
+
+Ref<DebugConsoleUpdater> KConsole::Updater() {
+  if (updater) return updater;
+  updater = scene::FindComponent<DebugConsoleUpdater>();
+  if (!updater) {
+    const Ref<SceneObject> host = SceneObject::Create("DebugConsoleUpdater");
+    scene::KeepAcrossLoads(*host);
+    updater = host->AddComponent<DebugConsoleUpdater>();
+  }
+  return updater;
+}
+
+void KConsole::InitializeOnLoad() {
+  DebugTools::DebugPanel::AddDelegate("KConsole", Callback<>::Unowned(OpenFromPanel));
+}
+
+std::string KConsole::ColorizeText(std::string_view text, std::optional<Color> color, bool bold, bool italic) {
+  std::string styled(text);
+  if (italic) styled = "<i>" + styled + "</i>";
+  if (bold) styled = "<b>" + styled + "</b>";
+  if (!color) return styled;
+  return fmt::format("<color=#{:02X}{:02X}{:02X}{:02X}>{}</color>", ToByte(color->r), ToByte(color->g),
+                     ToByte(color->b), ToByte(color->a), styled);
+}
+
+std::string KConsole::Error(std::string_view text) { return ColorizeText(text, kRed, false, true); }
+std::string KConsole::Success(std::string_view text) { return ColorizeText(text, kGreen, true, false); }
+std::string KConsole::Alias(std::string_view text) { return ColorizeText(text, kCyan, false, false); }
+std::string KConsole::Warning(std::string_view text) { return ColorizeText(text, kYellow, false, true); }
+
+void KConsole::Hello() {
+  WriteLine(ColorizeText("Write 'help' to see the command list.", kGrey, false, false));
+  WriteLine(ColorizeText("Write 'hide' to close the console.", kGrey, false, false));
+}
+
+void KConsole::WriteLine(const std::string& text) {
+  builder_ += text;
+  builder_ += '\n';
+  output->set_text(strings::Trim(builder_));
+  isScrollDue_ = true;
+}
+
+void KConsole::Clear() {
+  builder_.clear();
+  output->set_text("");
+  Hello();
+}
+
+void KConsole::OnSubmit() {
+  const std::string command = input->text();
+  input->set_text("");
+  input->Focus();
+  OnSubmit(command);
+}
+
+void KConsole::OnSubmit(std::string_view command) {
+  command = strings::Trim(command);
+  if (command.empty()) return;
+  WriteLine(fmt::format("<i>> {}</i>", command));
+  Updater()->StartRoutine(Execute(std::string(command)));
+}
+
+void KConsole::Awake() {
+  if (!instance) instance = this;
+  enter->onClick.Add(this, [this] { OnSubmit(); });
+  cancel->onClick.Add(this, &KConsole::OnCancel);
+  output->set_text("");
+  input->set_text("");
+}
+
+void KConsole::OnEnable() {
+  ShowRunning(false);
+  cancelRequest_ = false;
+  Hello();
+}
+
+void KConsole::Update() {
+  if (wasFocused_ && input::IsDown(Key::Return)) OnSubmit();
+  wasFocused_ = input->isFocused();
+}
+
+void KConsole::LateUpdate() {
+  if (!std::exchange(isScrollDue_, false)) return;
+  if (const Ref<ScrollView> view = output->object().GetComponentInParent<ScrollView>()) {
+    layout::UpdateNow();
+    view->set_normalizedPosition(1);
+  }
+}
+
+Routine KConsole::Execute(std::string command) {
+  ShowRunning(true);
+  cancelRequest_ = false;
+  Routine logic = Commands::Execute(std::move(command), {this, &KConsole::WriteLine});
+  while (logic.Resume() && !cancelRequest_) co_yield std::move(logic.wait());
+  cancelRequest_ = false;
+  ShowRunning(false);
+}
+
+void KConsole::ShowRunning(bool isRunning) {
+  enter->object().SetActive(!isRunning);
+  cancel->object().SetActive(isRunning);
+}
+
+}  // namespace Ondrix::Console
