@@ -5,13 +5,13 @@
 
 #include "framework/core/type_registry.h"
 #include "framework/devtools/console/kconsole.h"
-#include "platform/data/strings.h"
 #include "platform/data/utf8.h"
 
 namespace Ondrix::Console {
 namespace {
 
 struct Tables {
+  Regex wordSplitter{R"(\s+)"};
   Commands::Registry commands;
   std::vector<QuickCommand> quickCommands;
 };
@@ -35,7 +35,8 @@ Tables& registry() {
 TextRoutine NotFound() { co_yield std::string("This command is not found"); }
 
 TextRoutine Find(const std::string& command) {
-  const std::vector<std::string> words = strings::SplitWords(command);
+  std::vector<std::string> words = registry().wordSplitter.Split(command);
+  std::erase(words, "");
   if (!words.empty()) {
     const auto found = registry().commands.find(utf8::ToLower(words.front()));
     if (found != registry().commands.end()) return found->second->Execute({words.begin() + 1, words.end()});

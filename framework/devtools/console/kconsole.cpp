@@ -7,6 +7,7 @@
 #include "framework/devtools/console/commands.h"
 #include "framework/devtools/debug_panel.h"
 #include "platform/content/template.h"
+#include "platform/data/format.h"
 #include "platform/data/strings.h"
 #include "platform/input/input.h"
 #include "platform/scene/scene.h"
@@ -25,10 +26,7 @@ constexpr Color kCyan{0, 1, 1, 1};
 constexpr Color kYellow{1, 0.92156863f, 0.015686275f, 1};
 constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
 
-Ref<KConsole> instance;
-Ref<DebugConsoleUpdater> updater;
-
-std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255); }
+int ToByte(float channel) { return static_cast<int>(std::clamp(channel, 0.0f, 1.0f) * 255); }
 
 Ref<KConsole> MakeCopy() {
   const Ref<SceneObject> copy = Instantiate(Template::Load(kTemplateName));
@@ -61,21 +59,21 @@ void KConsole::Describe(Type<KConsole>& type) {
 }
 
 Ref<KConsole> KConsole::Instance() {
-  if (instance) return instance;
-  instance = scene::FindComponent<KConsole>();
-  if (!instance && Template::Exists(kTemplateName)) instance = MakeCopy();
-  return instance;
+  if (_Instance) return _Instance;
+  _Instance = scene::FindComponent<KConsole>();
+  if (!_Instance && Template::Exists(kTemplateName)) _Instance = MakeCopy();
+  return _Instance;
 }
 
 Ref<DebugConsoleUpdater> KConsole::Updater() {
-  if (updater) return updater;
-  updater = scene::FindComponent<DebugConsoleUpdater>();
-  if (!updater) {
+  if (_Updater) return _Updater;
+  _Updater = scene::FindComponent<DebugConsoleUpdater>();
+  if (!_Updater) {
     const Ref<SceneObject> host = SceneObject::Create("DebugConsoleUpdater");
     scene::KeepAcrossLoads(*host);
-    updater = host->AddComponent<DebugConsoleUpdater>();
+    _Updater = host->AddComponent<DebugConsoleUpdater>();
   }
-  return updater;
+  return _Updater;
 }
 
 void KConsole::InitializeOnLoad() {
@@ -87,8 +85,9 @@ std::string KConsole::ColorizeText(std::string_view text, std::optional<Color> c
   if (italic) styled = "<i>" + styled + "</i>";
   if (bold) styled = "<b>" + styled + "</b>";
   if (!color) return styled;
-  return fmt::format("<color=#{:02X}{:02X}{:02X}{:02X}>{}</color>", ToByte(color->r), ToByte(color->g),
-                     ToByte(color->b), ToByte(color->a), styled);
+  return Format("<color=#{0:X2}{1:X2}{2:X2}{3:X2}>", ToByte(color->r), ToByte(color->g), ToByte(color->b),
+                ToByte(color->a)) +
+         styled + "</color>";
 }
 
 std::string KConsole::Error(std::string_view text) { return ColorizeText(text, kRed, false, true); }
@@ -129,7 +128,7 @@ void KConsole::OnSubmit(std::string_view command) {
 }
 
 void KConsole::Awake() {
-  if (!instance) instance = this;
+  if (!_Instance) _Instance = this;
   enter->onClick.Add(this, [this] { OnSubmit(); });
   cancel->onClick.Add(this, &KConsole::OnCancel);
   output->set_text("");

@@ -69,6 +69,9 @@ class KConsole final : public Component {
   void LateUpdate() override;
 
  private:
+  static inline Ref<KConsole> _Instance;
+  static inline Ref<DebugConsoleUpdater> _Updater;
+
   Routine Execute(std::string command);
   void ShowRunning(bool isRunning);
 

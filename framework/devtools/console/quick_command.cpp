@@ -9,13 +9,18 @@
 namespace Ondrix::Console {
 namespace {
 
-std::string GroupName(std::size_t parameter) { return fmt::format("arg{}", parameter); }
+std::string GroupName(std::size_t parameter) { return "arg" + ToText(parameter); }
 
 }  // namespace
 
+const Regex& QuickCommand::scapeReplaceRegex() {
+  static const Regex runsOfSpace(R"(\s+)");
+  return runsOfSpace;
+}
+
 QuickCommand::QuickCommand(std::string_view commandBody, std::string parametersExample,
                            std::optional<std::string> description)
-    : commandBody_(strings::Join(strings::SplitWords(commandBody), " ")),
+    : commandBody_(scapeReplaceRegex().Replace(strings::Trim(commandBody), " ")),
       parametersExample_(std::move(parametersExample)),
       description_(std::move(description)) {}
 
@@ -25,7 +30,7 @@ void QuickCommand::BuildRegex() {
     const char* closing = kinds_[index] == Kind::Integer ? R"(>\d+))"
                           : kinds_[index] == Kind::Float ? R"(>[\d\.\,]+))"
                                                          : R"(>\S+))";
-    pattern += " (?<" + GroupName(index) + closing;
+    pattern += " (?<arg" + ToText(index) + closing;
   }
   regex_.emplace(pattern);
 }

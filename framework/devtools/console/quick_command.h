@@ -47,6 +47,9 @@ class QuickCommand {
   // Yields the text once, in the error style.
   static TextRoutine Error(std::string text);
 
+  // Runs of white space, which the body keeps as one blank.
+  static const Regex& scapeReplaceRegex();
+
  private:
   enum class Kind { Text, Integer, Float };
   using Argument = std::variant<std::string, int, float>;

@@ -84,7 +84,7 @@ std::vector<Ref<SceneObject>> SceneResearch::Childs(Ref<SceneObject> object) {
 }
 
 TextRoutine SceneResearch::ListOfChilds(std::vector<std::string> /*args*/) {
-  std::vector<std::string> lines = {KConsole::Success("Childs of " + NameOf(currentObject))};
+  std::vector<std::string> lines = {KConsole::Success(Format("Childs of {0}", NameOf(currentObject)))};
   const std::vector<Ref<SceneObject>> childs = Childs(currentObject);
   if (childs.empty()) lines.emplace_back("None...");
   for (std::size_t index = 0; index < childs.size(); ++index) {

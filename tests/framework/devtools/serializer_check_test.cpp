@@ -52,6 +52,9 @@ TEST_F(SerializerCheck, TheFixtureComesBackAsItWasWritten) {
   EXPECT_THAT(texts[0], HasSubstr(R"("_child":{ "type":"Ondrix.Serialization.TestSerializableChild", "name":"Oak", )"
                                   R"("level":"12", "listA":{  } }, )"));
 
+  EXPECT_THAT(texts[0], HasSubstr(R"("name":"Elm", "level":"14", "listA":{ { "type":"Ondrix.Serialization.A", )"
+                                  R"("textA":"abc", "textB":"ABC", "number":"123" }, { )"));
+
   TestSerializable copy;
   Serializator::FromTextData(copy, texts[0]);
   EXPECT_EQ(copy._strongKey, "_strongKey");
