@@ -46,12 +46,15 @@ TEST_F(ConsolePlayTest, TheDevelopersButtonsAndConsoleWorkByTaps) {
   EXPECT_EQ(Count(kCoin), coins + 500);
   Tap("#Add Some Stuff");
   EXPECT_EQ(Count(kDiamond), 1000);
+  Tap("#isTestUndeath");
+  EXPECT_EQ(Get("Project.isTestUndeath"), true);
+  // The services' buttons go on below the panel's edge.
+  Do("drag 270 150 270 750");
+  StepSeconds(1);
   Tap("#No Ads [ItemID.noads] = 1");
   EXPECT_EQ(Count(kNoAds), 1);
   ClickOn("No Ads [ItemID.noads] = 0 ");
   EXPECT_EQ(Count(kNoAds), 0);
-  Tap("#isTestUndeath");
-  EXPECT_EQ(Get("Project.isTestUndeath"), true);
   Events();
   Tap("#Show Video Ads");
   EXPECT_THAT(Events(), Contains("ad:rewarded"));
@@ -61,6 +64,8 @@ TEST_F(ConsolePlayTest, TheDevelopersButtonsAndConsoleWorkByTaps) {
   Tap("#AdClose");
 
   Tap("#DebugUnlock");
+  Do("drag 270 750 270 150");
+  StepSeconds(1);
   Tap("#KConsole");
   EXPECT_EQ(Get("DebugPanel.locked"), true);
   Tap("#ConsoleInput");
