@@ -1,3 +1,4 @@
+#include "platform/system/application.h"
 #include "tests/play/game_play_test.h"
 #include "tests/support/gif.h"
 #include "tests/support/loopback_server.h"
@@ -95,7 +96,13 @@ TEST_F(PromotionTest, OwningNoAdsRemovesThePromotionForGood) {
   LaunchToMenu({"--set", "promoUrl=" + list});
   StepSeconds(6);
   ASSERT_TRUE(IsShown());
-  Do("give 100 1");
+  Tap("#OpenShop");
+  AwaitPage("Shop");
+  Tap("#NoAds");
+  Tap("#StoreConfirm");
+  Step();
+  Tap("#Back");
+  AwaitPage("Menu");
   EXPECT_FALSE(IsShown());
   StepSeconds(40);
   VisitOptions();
@@ -107,6 +114,22 @@ TEST_F(PromotionTest, OwningNoAdsRemovesThePromotionForGood) {
   StepSeconds(10);
   EXPECT_FALSE(IsShown());
   EXPECT_EQ(server.requestCount(), 2) << "the list was fetched again";
+}
+
+TEST_F(PromotionTest, TheMoreGamesPageLinksToTheStoreAndTheStudio) {
+  LaunchToMenu();
+  EXPECT_EQ(platform::application::targetFrameRate(), 100) << "as the launch set it";
+  Tap("#OpenInhouse");
+  AwaitPage("Inhouse");
+  EXPECT_THAT(Texts(), testing::IsSupersetOf({"More games", "Pogo Pelican", "Moss Diver", "Tiny Harbor"}));
+  for (const char* button : {"#PogoPelican", "#AllGames", "#Studio", "#RateGame"}) Tap(button);
+  EXPECT_THAT(Opened(),
+              testing::ElementsAre("open:https://store.example.com/store/apps/details?id=com.pelqino.pogopelican",
+                                   "open:https://store.example.com/store/search?q=pub%3APelqino%20Inc.",
+                                   "open:https://store.example.com/store/apps/dev?id=7310582946113",
+                                   "open:https://www.example.com/zumbrel"));
+  Tap("#Back");
+  AwaitPage("Menu");
 }
 
 // Each case launches anew. Nothing of it may show, hold up the menu or the run, or log an error.

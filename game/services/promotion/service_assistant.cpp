@@ -1,5 +1,6 @@
 #include "game/services/promotion/service_assistant.h"
 
+#include "framework/ui/startup/initial_point.h"
 #include "game/gameplay/project.h"
 #include "game/meta/profile/current_user.h"
 #include "game/services/analytics/frosk_analytics.h"
@@ -40,9 +41,15 @@ void ServiceAssistant::Awake() {
 }
 
 void ServiceAssistant::Start() {
-  application::set_targetFrameRate(kFrameRate);
+  StartRoutine(RaiseFrameRate());
   if (preferences::GetInt(kNeverKey) == 1) rate_it_showen_ = true;
   UIAssistant::onShowPage.Add(this, &ServiceAssistant::LevelMapPopup);
+}
+
+// The launch sets its own rate near its end, which may come after the game scene has started.
+Routine ServiceAssistant::RaiseFrameRate() {
+  while (!InitialPoint::IsLaunched()) co_yield NextFrame();
+  application::set_targetFrameRate(kFrameRate);
 }
 
 void ServiceAssistant::LevelMapPopup(const UIAssistant::Page& page) {

@@ -37,6 +37,7 @@ class ServiceAssistant : public SceneAssistant<ServiceAssistant>, public ILocali
   void Start() override;
 
  private:
+  Routine RaiseFrameRate();
   Routine CheckPopup(std::string pageName);
   Routine AskToRate();
 
