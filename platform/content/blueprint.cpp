@@ -102,6 +102,14 @@ void ApplyComponent(Parts& components, const std::string& key, const Node& node)
   part->fields.Erase("replaces");
 }
 
+// A key in upper case names a component; so does one that names a component class written in lower case.
+bool IsComponentKey(const std::string& key) {
+  if (std::isupper(static_cast<unsigned char>(key[0]))) return true;
+  if (Holds(kProperties, key) || Holds(kStructureKeys, key)) return false;
+  const TypeInfo* type = TypeTable::Instance().Find(key.substr(0, key.find(' ')));
+  return type && type->DerivesFrom(typeid(Component));
+}
+
 [[noreturn]] void FailOnKey(const std::string& key, const Node& value) {
   Names keys = kStructureKeys;
   keys.insert(keys.end(), kProperties.begin(), kProperties.end());
@@ -149,7 +157,7 @@ class BlueprintReader {
     if (const Node* from = node.Find("from")) object = ReadTemplate(from->AsText(), *from);
     object.name = name;
     for (const auto& [key, value] : node.entries()) {
-      if (std::isupper(static_cast<unsigned char>(key[0]))) {
+      if (IsComponentKey(key)) {
         ApplyComponent(object.components, key, value);
       } else if (Holds(kProperties, key)) {
         object.properties.Set(key, value);

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "framework/core/crypt.h"
+#include "framework/dormant/developer/notes.h"
 #include "framework/dormant/developer/test_finger.h"
 #include "framework/dormant/game_core/tree_folder.h"
 #include "framework/dormant/quillomat/app_settings.h"
@@ -9,6 +10,8 @@
 #include "framework/ui/widgets/tree_folder.h"
 #include "platform/animation/clip_player.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/transform.h"
+#include "platform/text/text.h"
 #include "tests/framework/framework_test.h"
 
 namespace {
@@ -89,6 +92,29 @@ TEST_F(DeveloperScriptsTest, AFingerPlaysTheClipOfItsSide) {
   EXPECT_FALSE(left->GetComponent<ClipPlayer>()->isPlaying());
   TestFinger::OnFinger(false);
   EXPECT_TRUE(left->GetComponent<ClipPlayer>()->isPlaying());
+}
+
+TEST_F(DeveloperScriptsTest, TheNotesOfAScenePointAtWhatItHolds) {
+  const Ref<SceneObject> scene = Spawn(R"(
+Canvas: {}
+children:
+  - name: Notes
+    SaveTemplate: {saveObject: Box, savePathText: Label}
+    failscript: {customer: Box, startpos: [1, 2, 3]}
+  - {name: Box}
+  - {name: Label, UiRect: {}, Text: {}}
+)");
+  Step();
+  const Ref<SceneObject> notes = &scene->transform().Find("Notes")->object();
+  const Ref<SceneObject> box = &scene->transform().Find("Box")->object();
+  const Ref<SaveTemplate> save = notes->GetComponent<SaveTemplate>();
+  ASSERT_TRUE(save);
+  EXPECT_TRUE(save->saveObject == box);
+  EXPECT_TRUE(save->savePathText == scene->transform().Find("Label")->object().GetComponent<Text>());
+  const Ref<failscript> fail = notes->GetComponent<failscript>();
+  ASSERT_TRUE(fail);
+  EXPECT_TRUE(fail->customer == &box->transform());
+  EXPECT_EQ(fail->startpos, Vector3(1, 2, 3));
 }
 
 TEST_F(DeveloperScriptsTest, BothFoldersJoinTheirPathButOnlyOneSplitsIt) {
