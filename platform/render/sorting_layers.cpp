@@ -14,11 +14,6 @@
 namespace platform::sorting_layers {
 namespace {
 
-struct Layers {
-  std::string source;
-  std::vector<int> ids;  // from the back
-};
-
 std::vector<int> Parse(const std::string& text) {
   std::vector<int> ids;
   for (const std::string& pair : strings::SplitWords(text)) {
@@ -37,12 +32,11 @@ std::vector<int> Parse(const std::string& text) {
 }  // namespace
 
 int Rank(int id) {
-  static Layers layers;
-  const std::string& text = settings::Get("sortingLayers");
-  if (layers.ids.empty() || layers.source != text) layers = {text, Parse(text)};
-  auto found = std::ranges::find(layers.ids, id);
-  if (found == layers.ids.end()) found = std::ranges::find(layers.ids, 0);
-  return static_cast<int>(found - layers.ids.begin());
+  // Settings are fixed at start-up, and every renderer asks in every frame.
+  static const std::vector<int> ids = Parse(settings::Get("sortingLayers"));
+  auto found = std::ranges::find(ids, id);
+  if (found == ids.end()) found = std::ranges::find(ids, 0);
+  return static_cast<int>(found - ids.begin());
 }
 
 }  // namespace platform::sorting_layers

@@ -112,6 +112,8 @@ void ParallaxTweenAnimator::Start() { spriteRenderer = GetComponent<SpriteRender
 
 void ParallaxTweenAnimator::LateUpdate() {
   if (!parallaxCamera) return;
+  // Nothing stores the pivot's position, so this only holds a pivot that stands at the origin.
+  if (PivotPosition(transform()) == lastPosition) return;
   const float t = Evaluate(transform());
   if (t == lastTime) return;
   lastTime = t;

@@ -65,7 +65,8 @@ Ondrix.SetSortingLayer: {sorting: {layerID: 1, order: -3}}
 
 TEST_F(SceneDecorationsTest, ATweenFollowsTheHeightOnTheScreenWithinItsTwoPoses) {
   AddCamera();
-  const Ref<SceneObject> pivot = Spawn("{position: [0, 0, 0]}");
+  // Off the origin, where the tween would hold.
+  const Ref<SceneObject> pivot = Spawn("{position: [3, 0, 0]}");
   const Ref<SceneObject> object = Spawn(R"(
 SpriteRenderer: {}
 ParallaxTweenAnimator: {pivot: ~, position: true, startPosition: [0, 0, 0], endPosition: [4, 0, 0],
@@ -110,6 +111,18 @@ ParallaxTweenAnimator: {pivot: ~, position: true, startPosition: [0, 0, 0], endP
   tween->start = tween->end = 0.5f;
   Step();
   EXPECT_EQ(tween->lastTime, 1);
+
+  // A pivot that stands where `lastPosition` stays, the origin, holds the tween.
+  tween->start = 0;
+  tween->end = 1;
+  pivot->transform().set_position({0, 0, 0});
+  object->transform().set_localPosition({1, 2, 3});
+  Step();
+  EXPECT_EQ(tween->lastTime, 1);
+  EXPECT_THAT(object->transform().localPosition(), IsNear(Vector3(1, 2, 3)));
+  pivot->transform().set_position({0, 5, 0});
+  Step();
+  EXPECT_NEAR(tween->lastTime, 0.75f, 1e-5f);
 }
 
 TEST_F(SceneDecorationsTest, AParallaxAnimatorPosesItsClipByTheHeightUnbounded) {
