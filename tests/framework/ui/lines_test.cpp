@@ -107,7 +107,10 @@ TEST_F(LinesTest, ChainsAndBricksMakeARectangleForEachSegmentThatTheyDraw) {
   }
   const auto [bricks, unused] = AddBoth("type: Brick, points: [[0, 0], [2, 0]]");
   EXPECT_THAT(At(MeshOf(*bricks), 0), IsNear(Vector2(0, 0.5f)));
+  EXPECT_THAT(At(MeshOf(*bricks), 1), IsNear(Vector2(0, -0.5f)));
+  EXPECT_THAT(At(MeshOf(*bricks), 2), IsNear(Vector2(2, 0.5f)));
   EXPECT_THAT(At(MeshOf(*bricks), 3), IsNear(Vector2(2, -0.5f)));
+  EXPECT_THAT(MeshOf(*bricks).indices(), testing::ElementsAre(2, 1, 0, 1, 2, 3));
   EXPECT_THAT(MeshOf(*bricks).vertices()[2].uv, IsNear(Vector2(0, 1)));
 }
 

@@ -67,7 +67,9 @@ TEST_F(UIGraphicsTest, ACircleFillsTheShorterSideTowardThePivotAndFadesAtItsEdge
   EXPECT_EQ(mesh.vertices[4].color, ToColor32(UICircle::borderColor));
   EXPECT_THAT(mesh.vertices[4].uv, IsNear(Vector2(1, 0.5f)));
   EXPECT_THAT(mesh.vertices[1].uv, IsNear(Vector2(0.9f, 0.5f)));
-  for (std::size_t index = 0; index < mesh.indices.size(); ++index) EXPECT_LT(mesh.indices[index], 7u);
+  // The fan, then the ring of the fade, closing back to the first spoke.
+  EXPECT_THAT(mesh.indices, testing::ElementsAreArray(std::vector<std::uint32_t>{
+                                0, 1, 2, 0, 2, 3, 0, 3, 1, 1, 2, 4, 2, 4, 5, 2, 3, 5, 3, 5, 6, 3, 1, 6, 6, 1, 4}));
 
   circle->smoothBorderSize = -3;
   circle->segments = 64;
