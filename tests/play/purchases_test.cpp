@@ -7,7 +7,6 @@
 
 #include "game/meta/profile/current_user.h"
 #include "game/meta/profile/item_id.h"
-#include "game/services/ads/my_advertising.h"
 #include "tests/play/game_play_test.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/gif.h"
@@ -172,22 +171,25 @@ TEST_F(PurchasesTest, NoAdsRemovesTheBannerTheInterstitialsAndThePromotionButNot
   EXPECT_THAT(Texts(), Not(Contains("TEST AD")));
   EXPECT_THAT(Pressables(), Not(Contains("NoAds")));
 
-  // The rewarded ad also starts the rest before the next interstitial, which is short here.
-  std::vector<bool> rewards;
-  MyAdvertising::Instance()->ShowRewardedAds(
-      Callback<bool>::Unowned([&](bool isEarned) { rewards.push_back(isEarned); }));
-  Step();
-  Tap("#AdSkip");
-  StepSeconds(1.2f);
-  MyAdvertising::Instance()->ShowNonRewardedAds();
-  Step(2);
-  EXPECT_THAT(rewards, ElementsAre(false));
-  const std::vector<std::string> shown = Events();
-  EXPECT_THAT(shown, Contains("ad:rewarded"));
-  EXPECT_THAT(shown, Not(Contains("ad:interstitial")));
   Tap("#Back");
   AwaitPage("Menu");
   EXPECT_THAT(Texts(), Not(Contains("Try it!")));
+
+  // A run still offers a resurrection for a rewarded ad; skipped, it ends the run, whose end brings no interstitial.
+  Events();
+  StartRun();
+  PlayToLine(2);
+  RunOutOfTime();
+  ASSERT_EQ(page(), "Resurrection");
+  Tap("ResurrectionWindow.okBtn");
+  ASSERT_TRUE(StepUntil([&] { return testing::Value(Pressables(), Contains("AdSkip")); }));
+  Tap("#AdSkip");
+  AwaitPage("ResultWindow");
+  FinishRun();
+  StepSeconds(1);
+  const std::vector<std::string> shown = Events();
+  EXPECT_THAT(shown, Contains("ad:rewarded"));
+  EXPECT_THAT(shown, Not(Contains("ad:interstitial")));
 
   LaunchChild({"--set", "firstScene=Game"});
   AwaitPage("Menu");
