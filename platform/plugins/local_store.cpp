@@ -36,11 +36,7 @@ struct Transaction {
 class Ledger {
  public:
   void Load() {
-    open.clear();
-    owned.clear();
-    // A new ledger's ids differ from a lost one's, which the game may have granted already.
-    series_ = date::utcNow().ToString("yyyyMMddHHmmss");
-    next_ = 1;
+    Renew();
     const std::optional<std::string> text = files::TryRead(path());
     if (!text) return;
     try {
@@ -50,10 +46,7 @@ class Ledger {
       open = Read(json["open"]);
       owned = Read(json["owned"]);
     } catch (const std::exception& error) {
-      series_ = date::utcNow().ToString("yyyyMMddHHmmss");
-      next_ = 1;
-      open.clear();
-      owned.clear();
+      Renew();
       log::Warning(fmt::format("The store's transactions cannot be read and are kept as {}. {}",
                                files::SetAside(path()), error.what()));
     }
@@ -99,6 +92,14 @@ class Ledger {
 
  private:
   static std::string path() { return files::Join(application::dataDir(), "StoreTransactions.json"); }
+
+  // A new ledger's ids differ from a lost one's, which the game may have granted already.
+  void Renew() {
+    series_ = date::utcNow().ToString("yyyyMMddHHmmss");
+    next_ = 1;
+    open.clear();
+    owned.clear();
+  }
 
   static std::vector<Transaction> Read(const Json& list) {
     std::vector<Transaction> transactions;
@@ -237,7 +238,7 @@ class LocalStore final : public Controller, public ExtensionProvider, public App
     const Transaction* open = ledger_.FindOpen(transaction);
     if (!open) return;
     Product* product = Sold(open->product);
-    const bool isOwned = product && product->definition.type == ProductType::NonConsumable;
+    const bool isOwned = IsNonConsumable(open->product);
     ledger_.Complete(transaction, isOwned);
     if (isOwned) product->transactionID = transaction;
   }

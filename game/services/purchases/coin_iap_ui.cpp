@@ -5,17 +5,6 @@
 #include "platform/text/text.h"
 #include "platform/ui/widgets/button.h"
 
-namespace {
-
-using Ondrix::Services::StorePurchaseIntegration;
-
-StorePurchaseIntegration* FindIntegration() {
-  const auto found = Ondrix::Integrations::Integration::storage().Items<StorePurchaseIntegration>();
-  return found.empty() ? nullptr : found.front();
-}
-
-}  // namespace
-
 void CoinIAPUI::Describe(Type<CoinIAPUI>& type) {
   type.Base<Component>()
       .Field("IAPID", &CoinIAPUI::IAPID)
@@ -25,8 +14,14 @@ void CoinIAPUI::Describe(Type<CoinIAPUI>& type) {
       .Action("OkBtn", &CoinIAPUI::OkBtn);
 }
 
+void CoinIAPUI::OnLoaded() {
+  if (!costLbl || !rewardCountLbl || !buyBtn) {
+    throw ContentError("CoinIAPUI needs 'costLbl', 'rewardCountLbl' and 'buyBtn'");
+  }
+}
+
 void CoinIAPUI::Start() {
-  integration = FindIntegration();
+  integration = Ondrix::Services::StorePurchaseIntegration::Find();
   if (integration) integration->onPricesUpdate.Add(this, &CoinIAPUI::OnPricesUpdate);
   OnPricesUpdate();
   buyBtn->onClick.Add(this, &CoinIAPUI::OkBtn);

@@ -28,6 +28,7 @@ class CoinIAPUI : public Component {
   void OnPricesUpdate();
   void OkBtn();
 
+  void OnLoaded() override;
   void Start() override;
   void OnDestroy() override;
 };

@@ -12,6 +12,10 @@ void NoAdsPurchaseBtn::Describe(Type<NoAdsPurchaseBtn>& type) {
   type.Base<Component>().Field("buyBtn", &NoAdsPurchaseBtn::buyBtn).Action("OkBtn", &NoAdsPurchaseBtn::OkBtn);
 }
 
+void NoAdsPurchaseBtn::OnLoaded() {
+  if (!buyBtn) throw ContentError("NoAdsPurchaseBtn needs 'buyBtn'");
+}
+
 void NoAdsPurchaseBtn::Start() { buyBtn->onClick.Add(this, &NoAdsPurchaseBtn::OkBtn); }
 
 void NoAdsPurchaseBtn::OnEnable() {
@@ -24,8 +28,9 @@ void NoAdsPurchaseBtn::OnDisable() { ItemCounter::refresh.Remove(this, &NoAdsPur
 void NoAdsPurchaseBtn::Refresh() { buyBtn->object().SetActive(CurrentUser::Instance()->Item(ItemID::noads) == 0); }
 
 void NoAdsPurchaseBtn::OkBtn() {
+  using Ondrix::Services::StoreListener;
   using Ondrix::Services::StorePurchaseIntegration;
-  if (UIAssistant::IsBusy() || !Ondrix::Services::StoreListener::IsInitalized) return;
-  const auto integrations = Ondrix::Integrations::Integration::storage().Items<StorePurchaseIntegration>();
-  if (!integrations.empty()) integrations.front()->Purchase(integrations.front()->GetIAP("noads"));
+  if (UIAssistant::IsBusy() || !StoreListener::IsInitalized) return;
+  StorePurchaseIntegration* const integration = StorePurchaseIntegration::Find();
+  if (integration) integration->Purchase(integration->GetIAP("noads"));
 }

@@ -16,6 +16,7 @@ class NoAdsPurchaseBtn : public Component {
   void Refresh();
   void OkBtn();
 
+  void OnLoaded() override;
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;

@@ -14,15 +14,6 @@
 #include "platform/system/application.h"
 #include "platform/system/files.h"
 
-namespace {
-
-void SaveGrant() {
-  CurrentUser::Instance()->Save();
-  ItemCounter::RefreshAll();
-}
-
-}  // namespace
-
 namespace Ondrix::Services {
 namespace {
 
@@ -81,6 +72,11 @@ void StorePurchaseIntegration::IAP::Deserialize(const Serialization::Reader& rea
 
 void StorePurchaseIntegration::Describe(Type<StorePurchaseIntegration>& type) {
   type.Base<Integration>().State("gratitude", &StorePurchaseIntegration::gratitude);
+}
+
+StorePurchaseIntegration* StorePurchaseIntegration::Find() {
+  const std::vector<StorePurchaseIntegration*> found = storage().Items<StorePurchaseIntegration>();
+  return found.empty() ? nullptr : found.front();
 }
 
 void StorePurchaseIntegration::Initialize() {
@@ -143,7 +139,7 @@ Routine StorePurchaseIntegration::GrantWhenProfileLoads() {
   for (const store::Product& purchase : std::exchange(deferred_, {})) {
     IAP* iap = FindBySKU(purchase.definition.id);
     // One that fails to be granted stays open in the store, for the next start.
-    if (!iap || log::Guard([&] { Fulfil(*iap, purchase.transactionID); })) {
+    if (!iap || log::Guard([this, iap, id = purchase.transactionID] { Fulfil(*iap, id); })) {
       storeController->ConfirmPendingPurchase(purchase);
     }
   }
@@ -225,6 +221,15 @@ void StoreListener::OnInitialized(store::Controller& controller, store::Extensio
 }  // namespace Ondrix::Services
 
 using Ondrix::Services::StorePurchaseIntegration;
+
+namespace {
+
+void SaveGrant() {
+  CurrentUser::Instance()->Save();
+  ItemCounter::RefreshAll();
+}
+
+}  // namespace
 
 void DisableADsIAP::Describe(Type<DisableADsIAP>& type) { type.Base<StorePurchaseIntegration::IAP>(); }
 

@@ -57,6 +57,9 @@ class StorePurchaseIntegration : public Integrations::Integration {
 
   static void Describe(Type<StorePurchaseIntegration>& type);
 
+  // The first of the integrations list; null when it has none.
+  static StorePurchaseIntegration* Find();
+
   std::vector<std::unique_ptr<IAP>> iaps;
   std::shared_ptr<StoreListener> storeListener;
   // Both null until the store has started.
