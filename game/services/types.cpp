@@ -47,6 +47,7 @@ void AddServiceTypes([[maybe_unused]] TypeTable& types) {
   types.Add<SaveGameBtn>();
   types.Add<ShowAchievementBtn>();
   types.Add<MyGoogleNativeSharing>();
+  types.Add<ShareButton>();
 
   // Leaderboards
   types.Add<RankingSystem>();

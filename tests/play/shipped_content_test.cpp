@@ -8,6 +8,7 @@
 #include "game/gameplay/targets/character_base.h"
 #include "game/meta/labels/dina_label.h"
 #include "game/meta/missions/mission_manager.h"
+#include "game/services/game_services/i_localized.h"
 #include "platform/animation/animation_control.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/clip.h"
@@ -40,6 +41,18 @@ void ExpectPhrasesFor(const std::vector<Ref<DinaLabel>>& labels) {
     // The kit's own labels have no key yet.
     if (!label->localized || (label->key.empty() && label->object().isTemplate())) continue;
     EXPECT_TRUE(phrases.contains(label->key)) << label->object().Path() << " shows '" << label->key << "'";
+  }
+}
+
+// The keys that the scene's components say they need.
+void ExpectPhrasesForLocalized() {
+  static const auto phrases = LocalizationAssistant::Load(SystemLanguage::English);
+  for (const Ref<Component>& component : scene::FindComponents<Component>(Inactive::Include)) {
+    const auto* localized = dynamic_cast<const ILocalized*>(component.get());
+    if (!localized) continue;
+    for (const std::string& key : localized->RequriedLocalizationKeys()) {
+      EXPECT_TRUE(phrases.contains(key)) << component->object().Path() << " needs '" << key << "'";
+    }
   }
 }
 
@@ -86,6 +99,7 @@ TEST_F(ShippedContent, EverythingLoadsAndEveryLabelHasItsPhrase) {
   for (const std::string& name : scenes::List()) {
     EXPECT_NO_THROW(scenes::LoadNow(name)) << name;
     ExpectPhrasesFor(scene::FindComponents<DinaLabel>(Inactive::Include));
+    ExpectPhrasesForLocalized();
     Step(10);
   }
 }

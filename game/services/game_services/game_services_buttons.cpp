@@ -4,6 +4,7 @@
 #include "framework/ui/localization/localization_assistant.h"
 #include "framework/ui/pages/cpanel.h"
 #include "game/meta/profile/item_counter.h"
+#include "game/services/analytics/frosk_analytics.h"
 #include "game/services/game_services/google_saved_game.h"
 #include "game/services/game_services/my_google_manager.h"
 #include "platform/content/type.h"
@@ -85,4 +86,21 @@ void ShowAchievementBtn::OnLoaded() {
 
 void ShowAchievementBtn::Start() {
   btn->onClick.Add(this, [] {});
+}
+
+void ShareButton::Describe(Type<ShareButton>& type) { type.Base<Component>(); }
+
+std::vector<std::string> ShareButton::RequriedLocalizationKeys() const {
+  return {"share/link-name", "share/link-caption", "share/link-description"};
+}
+
+void ShareButton::Awake() {
+  const Ref<Button> button = GetComponent<Button>();
+  if (!button) throw ContentError("ShareButton needs a Button on its object");
+  button->onClick.Add(this, [this] { StartRoutine(ReportPress()); });
+}
+
+Routine ShareButton::ReportPress() {
+  FroskAnalytics::Instance()->Event("Share Button Press");
+  co_return;
 }

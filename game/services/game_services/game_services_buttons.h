@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "framework/vocabulary.h"
+#include "game/services/game_services/i_localized.h"
 
 namespace Ondrix {
 class ContentAnimator;
@@ -64,4 +68,17 @@ class ShowAchievementBtn : public Component {
 
   void OnLoaded() override;
   void Start() override;
+};
+
+// Reports each press of the button on its object; the sheet itself is `MyGoogleNativeSharing`'s.
+class ShareButton : public Component, public ILocalized {
+ public:
+  static void Describe(Type<ShareButton>& type);
+
+  std::vector<std::string> RequriedLocalizationKeys() const override;
+
+  void Awake() override;
+
+ private:
+  Routine ReportPress();
 };
