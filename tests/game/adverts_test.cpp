@@ -14,6 +14,7 @@ namespace {
 using Ondrix::AdType;
 using Ondrix::Adverts;
 using Ondrix::Advertising::AdIntegration;
+using Ondrix::Advertising::IAdIntegrationPreloadable;
 using testing::ElementsAre;
 
 // Always ready; it plays out at once.
@@ -29,6 +30,21 @@ struct Network : AdIntegration {
 
   std::string name;
   int shows = 0;
+};
+
+// Ready some time after it is asked to preload.
+struct Preloader : AdIntegration, IAdIntegrationPreloadable {
+  std::string GetName() const override { return "preloader"; }
+  bool IsReady(AdType) const override { return isReady; }
+  void Show(AdType, Callback<>) override {}
+  std::string GetZoneID(AdType) const override { return {}; }
+  std::string GetAppID() const override { return {}; }
+  bool IsReadyToPreload(AdType) const override { return true; }
+  void Preload(AdType type) override { asked.push_back(type); }
+  bool IsLoading(AdType) const override { return !asked.empty() && !isReady; }
+
+  bool isReady = false;
+  std::vector<AdType> asked;
 };
 
 class AdvertsTest : public GameTest {
@@ -49,6 +65,8 @@ class AdvertsTest : public GameTest {
   }
 
   std::vector<std::unique_ptr<Network>> networks;
+  // Outlives the frames of the test's end.
+  Preloader preloader;
 };
 
 TEST_F(AdvertsTest, TheHighestPriorityIsShownAndATieIsDrawn) {
@@ -104,6 +122,28 @@ TEST_F(AdvertsTest, AnAdsPageShowsAnInterstitialOnlyOncePerInterval) {
   Adverts::OnShowPage(ads);
   Step();
   EXPECT_EQ(network.shows, 2);
+}
+
+TEST_F(AdvertsTest, AnIdleKindIsPreloadedByAnyNetworkAndAskedOnceWhileItLoads) {
+  Launch();
+  preloader.typeMask = AdType::Regular;
+  preloader.active = false;
+  preloader.Initialize();
+  Adverts::MyInitialize();
+
+  StepSeconds(28);
+  EXPECT_THAT(preloader.asked, testing::IsEmpty()) << "within the first half minute";
+  StepSeconds(4);
+  EXPECT_THAT(preloader.asked, ElementsAre(AdType::Regular, AdType::Rewarded)) << "inactive, and whatever its mask";
+  StepSeconds(6);
+  EXPECT_EQ(preloader.asked.size(), 2) << "while it loads";
+
+  // Done: the mediator forgets whom it asked, and asks again since an inactive network's ad is never shown.
+  preloader.isReady = true;
+  ASSERT_TRUE(StepUntil([] { return Adverts::preloading.empty(); }));
+  EXPECT_EQ(preloader.asked.size(), 2);
+  StepSeconds(2.1f);
+  EXPECT_EQ(preloader.asked.size(), 4);
 }
 
 TEST_F(AdvertsTest, TheGamesOwnNetworksJoinButAreNeverReady) {
