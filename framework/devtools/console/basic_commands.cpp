@@ -19,9 +19,10 @@ TextRoutine HelloWorld::Execute(std::vector<std::string> args) {
   }
 }
 
-void HelpCommand::Describe(Type<HelpCommand>& type) { type.Base<ICommand>(); }
+namespace {
 
-TextRoutine HelpCommand::Execute(std::vector<std::string> /*args*/) {
+// Each help text on its own lines, in alphabetical order.
+std::string HelpBlock() {
   std::vector<std::string> lines;
   const auto add = [&lines](const std::optional<std::string>& help) {
     const std::string_view trimmed = help ? strings::Trim(*help) : "";
@@ -34,8 +35,14 @@ TextRoutine HelpCommand::Execute(std::vector<std::string> /*args*/) {
 
   std::string block;
   for (const std::string& line : lines) block += line + '\n';
-  co_yield std::move(block);
+  return block;
 }
+
+}  // namespace
+
+void HelpCommand::Describe(Type<HelpCommand>& type) { type.Base<ICommand>(); }
+
+TextRoutine HelpCommand::Execute(std::vector<std::string> /*args*/) { co_yield HelpBlock(); }
 
 void HideCommand::Describe(Type<HideCommand>& type) { type.Base<ICommand>(); }
 

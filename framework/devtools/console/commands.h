@@ -26,6 +26,15 @@ class ICommand {
   virtual std::optional<std::string> Help() const { return std::nullopt; }
 };
 
+// The work of the sub-command that the first word names, exactly, given the words after it. Nothing when no word
+// names one of the command's `sublogics`.
+template <class Command>
+std::optional<TextRoutine> RunSublogic(Command& command, const std::vector<std::string>& args) {
+  const auto found = args.empty() ? command.sublogics.end() : command.sublogics.find(args.front());
+  if (found == command.sublogics.end()) return std::nullopt;
+  return (command.*found->second)({args.begin() + 1, args.end()});
+}
+
 // The registry of console commands: the listed `ICommand` classes, then the methods marked with `QuickCommand`. It is
 // built on first use, on the main thread.
 class Commands {

@@ -124,7 +124,7 @@ void KConsole::OnSubmit(std::string_view command) {
   command = strings::Trim(command);
   if (command.empty()) return;
   WriteLine(fmt::format("<i>> {}</i>", command));
-  Updater()->StartRoutine(Execute(std::string(command)));
+  Updater()->StartRoutine(Execute(this, std::string(command)));
 }
 
 void KConsole::Awake() {
@@ -154,13 +154,14 @@ void KConsole::LateUpdate() {
   }
 }
 
-Routine KConsole::Execute(std::string command) {
-  ShowRunning(true);
-  cancelRequest_ = false;
-  Routine logic = Commands::Execute(std::move(command), {this, &KConsole::WriteLine});
-  while (logic.Resume() && !cancelRequest_) co_yield std::move(logic.wait());
-  cancelRequest_ = false;
-  ShowRunning(false);
+Routine KConsole::Execute(Ref<KConsole> console, std::string command) {
+  console->ShowRunning(true);
+  console->cancelRequest_ = false;
+  Routine logic = Commands::Execute(std::move(command), {&*console, &KConsole::WriteLine});
+  while (logic.Resume() && console && !console->cancelRequest_) co_yield std::move(logic.wait());
+  if (!console) co_return;
+  console->cancelRequest_ = false;
+  console->ShowRunning(false);
 }
 
 void KConsole::ShowRunning(bool isRunning) {

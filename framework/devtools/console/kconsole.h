@@ -72,7 +72,8 @@ class KConsole final : public Component {
   static inline Ref<KConsole> _Instance;
   static inline Ref<DebugConsoleUpdater> _Updater;
 
-  Routine Execute(std::string command);
+  // Runs on the host, which outlives the window, so it holds the window by reference and ends when it is gone.
+  static Routine Execute(Ref<KConsole> console, std::string command);
   void ShowRunning(bool isRunning);
 
   std::string builder_;

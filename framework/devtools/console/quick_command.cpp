@@ -11,6 +11,13 @@ namespace {
 
 std::string GroupName(std::size_t parameter) { return "arg" + ToText(parameter); }
 
+// What the method answers, or nothing when it fails, which the log tells.
+std::optional<std::string> Guarded(const std::function<std::optional<std::string>()>& call) {
+  std::optional<std::string> text;
+  log::Guard([&] { text = call(); });
+  return text;
+}
+
 }  // namespace
 
 const Regex& QuickCommand::scapeReplaceRegex() {
@@ -30,7 +37,7 @@ void QuickCommand::BuildRegex() {
     const char* closing = kinds_[index] == Kind::Integer ? R"(>\d+))"
                           : kinds_[index] == Kind::Float ? R"(>[\d\.\,]+))"
                                                          : R"(>\S+))";
-    pattern += " (?<arg" + ToText(index) + closing;
+    pattern += " (?<" + GroupName(index) + closing;
   }
   regex_.emplace(pattern);
 }
@@ -72,9 +79,9 @@ std::optional<std::string> QuickCommand::Help() const {
 TextRoutine QuickCommand::Error(std::string text) { co_yield KConsole::Error(text); }
 
 TextRoutine QuickCommand::CallInStep(Call call, Arguments arguments) {
-  std::optional<std::string> text;
-  if (!log::Guard([&] { text = call(arguments); })) co_return;
-  if (text) co_yield std::move(*text);
+  if (std::optional<std::string> text = Guarded(std::bind_front(std::move(call), std::move(arguments)))) {
+    co_yield std::move(*text);
+  }
 }
 
 }  // namespace Ondrix::Console

@@ -53,9 +53,8 @@ SceneResearch::SceneResearch() {
 }
 
 TextRoutine SceneResearch::Execute(std::vector<std::string> args) {
-  const auto found = args.empty() ? sublogics.end() : sublogics.find(args.front());
-  if (found == sublogics.end()) return ShowHelp();
-  return (this->*found->second)({args.begin() + 1, args.end()});
+  if (std::optional<TextRoutine> logic = RunSublogic(*this, args)) return std::move(*logic);
+  return ShowHelp();
 }
 
 std::optional<std::string> SceneResearch::Help() const {
@@ -110,12 +109,13 @@ TextRoutine SceneResearch::SelectChild(std::vector<std::string> args) {
       continue;
     }
     if (alias == "parent") {
-      if (!currentObject) {
+      // An object at the top climbs with "@root" only.
+      const Ref<Transform> parent = currentObject ? currentObject->transform().parent() : Ref<Transform>();
+      if (!parent) {
         co_yield KConsole::Error("@Root is already selected");
         co_return;
       }
-      const Ref<Transform> parent = currentObject->transform().parent();
-      currentObject = parent ? Ref<SceneObject>(parent->object()) : Ref<SceneObject>();
+      currentObject = Ref<SceneObject>(parent->object());
       co_yield IsSelected(currentObject);
       continue;
     }

@@ -30,9 +30,8 @@ SetCommands::SetCommands() : defaultResolution{screen::width(), screen::height()
 }
 
 TextRoutine SetCommands::Execute(std::vector<std::string> args) {
-  const auto found = args.empty() ? sublogics.end() : sublogics.find(args.front());
-  if (found == sublogics.end()) return {};
-  return (this->*found->second)({args.begin() + 1, args.end()});
+  if (std::optional<TextRoutine> logic = RunSublogic(*this, args)) return std::move(*logic);
+  return {};
 }
 
 std::optional<std::string> SetCommands::Help() const {

@@ -177,7 +177,9 @@ TEST_F(ConsoleCommandsTest, SceneSelectionWalksTheTreeAndCanAlwaysClimbBack) {
       {"scene select @PARENT", {selected("Lid")}},
       {"scene select Knob @root", {selected("Knob"), selected("@Root")}},
       {"scene select @parent", {error("@Root is already selected")}},
-      {"scene select Lamp @parent", {selected("Lamp"), selected("@Root")}},
+      // An object at the top has no parent to climb to.
+      {"scene select Lamp @parent", {selected("Lamp"), error("@Root is already selected")}},
+      {"scene select @Root", {selected("@Root")}},
       {"scene select Lid @0", {error("The child is not found")}},
       {"scene select @first", {error("Wrong format!")}},
       {"scene select @2 @0", {error("Out or range!")}},
