@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +67,7 @@ class Monkey : public test::GamePlayTest {
       Do("fail " + std::string(operation));
     }
     Step(Below(20));
+    pages_.insert(page());
   }
 
   void ExpectBalancesNotNegative() {
@@ -85,7 +88,8 @@ class Monkey : public test::GamePlayTest {
       const std::vector<test::Json> items = PressableItems();
       const auto way = std::ranges::find_first_of(
           items, kWaysOut, {}, [](const test::Json& item) { return item["name"].get<std::string>(); });
-      if (way != items.end()) {
+      // Escape stands for a back button as often as not.
+      if (way != items.end() && (way->at("name") != "Back" || Below(2) == 0)) {
         Press(*way);
       } else {
         PressKey("Escape");
@@ -96,11 +100,12 @@ class Monkey : public test::GamePlayTest {
                   << Do("ui")["items"].dump();
   }
 
+  std::set<std::string> pages_;
   std::mt19937 random_{static_cast<std::mt19937::result_type>(Setting("ZUMBREL_MONKEY_SEED", 1))};
 };
 
 TEST_F(Monkey, LeavesNoErrorNoDebtAndTheMenuReachable) {
-  const int frames = Setting("ZUMBREL_MONKEY_FRAMES", 20000);
+  const int frames = Setting("ZUMBREL_MONKEY_FRAMES", 12000);
   LaunchToMenu();
   const int end = frame() + frames;
   while (frame() < end) {
@@ -111,6 +116,9 @@ TEST_F(Monkey, LeavesNoErrorNoDebtAndTheMenuReachable) {
     ExpectMenuReachable();
     if (HasFailure()) return;
   }
+  EXPECT_THAT(pages_,
+              testing::IsSupersetOf({"Statistics", "Store", "Options", "Shop", "Inhouse", "Field", "ResultWindow"}));
+  std::printf("%d frames on the pages %s\n", frames, testing::PrintToString(pages_).c_str());
 }
 
 }  // namespace
