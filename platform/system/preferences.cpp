@@ -2,9 +2,8 @@
 
 #include <fmt/core.h>
 
-#include <map>
+#include <cmath>
 #include <utility>
-#include <variant>
 
 #include "platform/base/errors.h"
 #include "platform/base/log.h"
@@ -14,9 +13,6 @@
 
 namespace platform::preferences {
 namespace {
-
-using Value = std::variant<std::string, int, float>;
-using Values = std::map<std::string, Value, std::less<>>;
 
 Values values;
 // What the file holds.
@@ -31,28 +27,6 @@ T Get(std::string_view key, T fallback) {
 }
 
 void Set(std::string_view key, Value value) { values.insert_or_assign(std::string(key), std::move(value)); }
-
-std::string Write() {
-  Json object = Json::Object();
-  for (const auto& [key, value] : values)
-    object.Set(key, std::visit([](const auto& held) { return Json(held); }, value));
-  return object.ToString() + "\n";
-}
-
-Values Read(std::string_view text) {
-  const Json object = Json::Parse(text);
-  Values result;
-  for (const auto& [key, value] : object.members()) {
-    switch (value.kind()) {
-      // A float that was not finite.
-      case Json::Kind::Null: break;
-      case Json::Kind::Integer: result[key] = value.AsInt(); break;
-      case Json::Kind::Number: result[key] = value.AsFloat(); break;
-      default: result[key] = value.AsText();
-    }
-  }
-  return result;
-}
 
 void SetFileAside(std::string_view reason) {
   try {
@@ -80,7 +54,7 @@ void DeleteAll() { values.clear(); }
 bool Save() {
   if (values == saved) return true;
   try {
-    files::Replace(path(), Write());
+    files::Replace(path(), ToText(values));
     saved = values;
     isFailing = false;
   } catch (const files::Error& error) {
@@ -94,11 +68,35 @@ std::string path() { return files::Join(application::dataDir(), "preferences.jso
 void Load() {
   saved.clear();
   try {
-    if (files::Exists(path())) saved = Read(files::Read(path()));
+    if (files::Exists(path())) saved = Parse(files::Read(path()));
   } catch (const std::runtime_error& error) {
     SetFileAside(error.what());
   }
   values = saved;
+}
+
+Values Parse(std::string_view text) {
+  const Json object = Json::Parse(text);
+  Values result;
+  for (const auto& [key, value] : object.members()) {
+    switch (value.kind()) {
+      // A float that was not finite.
+      case Json::Kind::Null: break;
+      case Json::Kind::Integer: result[key] = value.AsInt(); break;
+      // Beyond a float's range it would become infinite, which the file cannot hold.
+      case Json::Kind::Number:
+        if (std::isfinite(value.AsFloat())) result[key] = value.AsFloat();
+        break;
+      default: result[key] = value.AsText();
+    }
+  }
+  return result;
+}
+
+std::string ToText(const Values& file) {
+  Json object = Json::Object();
+  for (const auto& [key, value] : file) object.Set(key, std::visit([](const auto& held) { return Json(held); }, value));
+  return object.ToString() + "\n";
 }
 
 }  // namespace platform::preferences

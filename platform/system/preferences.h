@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
+#include <variant>
 
 // Small values that outlast the process, in one file of the data folder. For the main thread.
 namespace platform::preferences {
@@ -28,5 +31,11 @@ std::string path();
 
 // For the engine. A file that cannot be read is set aside. Throws `StartupError` when that fails too.
 void Load();
+
+// The file's form. `Parse` throws `JsonError`; a value it cannot hold counts as missing.
+using Value = std::variant<std::string, int, float>;
+using Values = std::map<std::string, Value, std::less<>>;
+Values Parse(std::string_view text);
+std::string ToText(const Values& values);
 
 }  // namespace platform::preferences

@@ -1,14 +1,12 @@
 #include "game/meta/title/my_title_scene.h"
 
-#include <cmath>
-
 #include "framework/ui/audio/audio_assistant.h"
 #include "game/meta/title/my_terms_of_use.h"
 #include "game/meta/title/update_qestion.h"
+#include "game/meta/title/version_document.h"
 #include "platform/audio/audio_source.h"
 #include "platform/content/scene_loader.h"
 #include "platform/data/format.h"
-#include "platform/data/strings.h"
 #include "platform/input/input.h"
 #include "platform/scene/scene_object.h"
 #include "platform/system/application.h"
@@ -23,11 +21,6 @@
 namespace {
 
 constexpr double kVersionTimeoutSeconds = 10;
-
-float ReadVersion(std::string_view text) {
-  const float version = ParseFloat(text).value_or(0);
-  return std::isfinite(version) ? version : 0;
-}
 
 std::string StorePage() {
   return application::isMobile() ? Format("market://details?id={0}", application::identifier())
@@ -116,7 +109,7 @@ Routine MyTitleScene::Enter() {
 }
 
 Routine MyTitleScene::CheckVersion() {
-  localVersion_ = ReadVersion(application::version());
+  localVersion_ = VersionDocument::ReadVersion(application::version());
   processLbl->set_text("Check Version...");
   const web::Request request(settings::Get("versionUrl"), {.timeoutSeconds = kVersionTimeoutSeconds});
   while (!request.isDone()) co_yield NextFrame();
@@ -125,16 +118,10 @@ Routine MyTitleScene::CheckVersion() {
 
 // A document that lacks one of its values offers no update.
 void MyTitleScene::ReadVersionDocument(std::string_view document) {
-  for (const std::string& word : strings::SplitWords(document)) {
-    const std::vector<std::string> pair = strings::Split(word, '~');
-    if (pair[0] != "ver" && pair[0] != "must") continue;
-    if (pair.size() < 2) return;
-    if (pair[0] == "ver") {
-      serverVersion_ = ReadVersion(pair[1]);
-    } else {
-      mustUpdate_ = ParseBool(pair[1]).value_or(false);
-    }
-  }
+  const std::optional<VersionDocument> read = VersionDocument::Read(document);
+  if (!read) return;
+  serverVersion_ = read->version;
+  mustUpdate_ = read->mustUpdate;
   isUpdateVersion_ = serverVersion_ > localVersion_;
 }
 

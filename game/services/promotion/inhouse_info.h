@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "framework/vocabulary.h"
 #include "platform/data/json.h"
@@ -18,4 +20,8 @@ struct InhouseInfo {
   // A member that is missing stays empty; one that is not a text throws `JsonError`.
   static InhouseInfo FromJson(const Json& json);
   Json ToJson() const;
+
+  // The downloaded list. Whatever cannot be read gives none. A game is left out when it is this one, `ownPackage`, or
+  // when its video lies anywhere but on the web.
+  static std::vector<InhouseInfo> ReadList(std::string_view text, const std::string& ownPackage);
 };

@@ -12,26 +12,6 @@
 #include "platform/ui/video_player.h"
 #include "platform/ui/widgets/button.h"
 
-namespace {
-
-// Whatever cannot be read gives none. A game is left out when it is this one, or when its video lies anywhere but
-// on the web.
-std::vector<InhouseInfo> ReadList(std::string_view text, const std::string& ownPackage) {
-  std::vector<InhouseInfo> games;
-  try {
-    const Json list = Json::Parse(text);
-    for (const Json& item : list.items()) {
-      InhouseInfo game = InhouseInfo::FromJson(item);
-      if (game.package != ownPackage && web::IsWebAddress(game.youtubeURL)) games.push_back(std::move(game));
-    }
-  } catch (const JsonError&) {
-    return {};
-  }
-  return games;
-}
-
-}  // namespace
-
 void MyInhouseAdManager::Describe(Type<MyInhouseAdManager>& type) {
   type.Base<Component>()
       .Field("btn", &MyInhouseAdManager::btn)
@@ -82,7 +62,7 @@ Routine MyInhouseAdManager::Download() {
   const web::Request request(infoDownUrl, {.maxBytes = kMaxListBytes, .timeoutSeconds = kListTimeoutSeconds});
   while (!request.isDone()) co_yield NextFrame();
   if (!request.succeeded() || request.text().empty()) co_return;
-  lDownloadedInfo_ = ReadList(request.text(), applicationIdentifier);
+  lDownloadedInfo_ = InhouseInfo::ReadList(request.text(), applicationIdentifier);
   if (!lDownloadedInfo_.empty()) cRepeatPlay_ = StartRoutine(RepeatPlay());
 }
 

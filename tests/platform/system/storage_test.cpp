@@ -87,6 +87,18 @@ TEST_F(Preferences, EachUnreadableFileIsKeptUnderANameOfItsOwn) {
   for (const auto& [text, suffix] : cases) EXPECT_EQ(files::TryRead(preferences::path() + suffix), text);
 }
 
+// Such a number would read as an infinite float, which the next save turns into null.
+TEST_F(Preferences, ANumberBeyondAFloatsRangeCountsAsMissing) {
+  files::Replace(preferences::path(), R"({"volume":5.51e39,"quiet":-1e300,"count":0})");
+  preferences::Load();
+  EXPECT_FALSE(preferences::Has("volume"));
+  EXPECT_FALSE(preferences::Has("quiet"));
+  EXPECT_EQ(preferences::GetFloat("volume", 1), 1);
+  EXPECT_EQ(preferences::GetInt("count", 7), 0);
+  EXPECT_EQ(preferences::Parse(preferences::ToText(preferences::Parse(files::Read(preferences::path())))),
+            preferences::Parse(files::Read(preferences::path())));
+}
+
 TEST_F(Preferences, AFailedWriteLeavesTheOldFileIsReportedOnceAndIsTriedAgain) {
   preferences::SetInt("coins", 1);
   preferences::Save();

@@ -1,0 +1,27 @@
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "game/meta/profile/current_user.h"
+#include "platform/engine.h"
+#include "platform/system/application.h"
+
+using namespace platform;
+
+// A profile gets the device's id, which lives in the data folder.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  application::Start({.dataDir = std::filesystem::temp_directory_path() / "zumbrel-fuzz-profile", .isSimulated = true});
+  return 0;
+}
+
+// Whatever profile is read, its own text reads back as the same profile.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::unique_ptr<CurrentUser> profile =
+      CurrentUser::DeserializeJSON({reinterpret_cast<const char*>(data), size});
+  if (!profile) return 0;
+  const std::string written = profile->SerializeJSON();
+  const std::unique_ptr<CurrentUser> again = CurrentUser::DeserializeJSON(written);
+  if (!again || again->SerializeJSON() != written) std::abort();
+  return 0;
+}

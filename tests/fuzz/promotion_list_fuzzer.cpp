@@ -1,0 +1,31 @@
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "game/services/promotion/inhouse_info.h"
+#include "platform/system/web.h"
+
+using namespace platform;
+
+namespace {
+
+const std::string kOwnPackage = "com.example.own";
+
+}  // namespace
+
+// What is kept is never this game, nor a video off the web, and its own list reads back as the same.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::vector<InhouseInfo> games =
+      InhouseInfo::ReadList({reinterpret_cast<const char*>(data), size}, kOwnPackage);
+  Json list = Json::Array();
+  for (const InhouseInfo& game : games) {
+    if (game.package == kOwnPackage || !web::IsWebAddress(game.youtubeURL)) std::abort();
+    list.Append(game.ToJson());
+  }
+  const std::vector<InhouseInfo> again = InhouseInfo::ReadList(list.ToString(), kOwnPackage);
+  if (again.size() != games.size()) std::abort();
+  for (std::size_t index = 0; index < games.size(); ++index) {
+    if (again[index].ToJson().ToString() != games[index].ToJson().ToString()) std::abort();
+  }
+  return 0;
+}
