@@ -232,7 +232,9 @@ class LocalClient final : public Client {
     for (const std::string& boardId : NamesIn(kBoards)) {
       const BoardScore place =
           Attempt("read the board " + boardId, [&] { return PlaceOf(ReadBoard(boardId), kAccount); });
-      rows.push_back({boardId, place.rank > 0 ? Format("#{0}   {1}", place.rank, place.displayScore) : "-"});
+      std::string title = boardId;
+      std::ranges::replace(title, '_', ' ');
+      rows.push_back({title, place.rank > 0 ? Format("#{0}   {1}", place.rank, place.displayScore) : "-"});
     }
     ShowScreen("Leaderboards", rows, std::move(onClosed));
   }
