@@ -65,6 +65,14 @@ class CloudTest : public GamePlayTest {
     AwaitPage("Menu");
   }
 
+  void ClaimGift() {
+    Tap("#ClaimGift");
+    AwaitPage("DailyRewardWindow");
+    PressKey("Escape");
+    AwaitPage("Menu");
+  }
+  bool IsGiftOffered() { return testing::Value(Pressables(), Contains("ClaimGift")); }
+
   void PlayRun(int lines) {
     StartRun();
     PlayToLine(lines);
@@ -103,6 +111,7 @@ class CloudTest : public GamePlayTest {
 
 TEST_F(CloudTest, WhatOneDeviceSavesAnotherLoadsAndPlaysOn) {
   StartDevice("phone");
+  ClaimGift();
   Do("give 0 2000");
   Tap("#NextMode");
   Tap("LevelAssistant.buyModeBtn");
@@ -127,6 +136,7 @@ TEST_F(CloudTest, WhatOneDeviceSavesAnotherLoadsAndPlaysOn) {
   PlayRun(27);
   AwaitRanks();
   ASSERT_EQ(Get("RankingSystem.lInfo.1.bestRankNum"), 2);
+  ASSERT_TRUE(IsGiftOffered());
   ASSERT_NE(Stored(Profile(), "ModeMissionData"), Stored(saved, "ModeMissionData"));
 
   AskTheCloud("LoadFromCloud", "LoadGameComplete");
@@ -135,6 +145,7 @@ TEST_F(CloudTest, WhatOneDeviceSavesAnotherLoadsAndPlaysOn) {
   EXPECT_EQ(Get("LevelAssistant.openModeList"), Json::parse("[0, 1]"));
   EXPECT_EQ(Hero(), hero);
   Dismiss();
+  EXPECT_FALSE(IsGiftOffered()) << "the phone took it";
   EXPECT_EQ(ShownRank(), "1");
   EXPECT_EQ(Text("CurModeInfo.highScoreLbl"), Stored(saved, "BestScoreZigZag").get<std::string>());
   EXPECT_EQ(Get("CurModeInfo.bestRankingUp.active"), false);
@@ -146,8 +157,8 @@ TEST_F(CloudTest, WhatOneDeviceSavesAnotherLoadsAndPlaysOn) {
   EXPECT_EQ(played["playCount"], saved["playCount"].get<int>() + 1);
   EXPECT_EQ(Totals(played)["ZigZag"], Totals(saved)["ZigZag"].get<std::int64_t>() + runScore);
   EXPECT_EQ(Totals(played)["Straight"], Totals(saved)["Straight"]) << "the tablet's own Straight run is gone";
-  for (const char* key : {"OpenModeList", "curMode", "CharacterSetInfo", "purchasedDance", "curDanceIndex",
-                          "ModeMissionData", "RunningTotalMissionData", "BestScoreStraight"}) {
+  for (const char* key : {"DailyRewardtime", "OpenModeList", "curMode", "CharacterSetInfo", "purchasedDance",
+                          "curDanceIndex", "ModeMissionData", "RunningTotalMissionData", "BestScoreStraight"}) {
     EXPECT_EQ(Stored(played, key), Stored(saved, key)) << key;
   }
   for (const auto& [key, value] : saved["myinventory"].items()) {

@@ -7,6 +7,7 @@
 #include "game/meta/profile/current_user.h"
 #include "game/meta/profile/item_counter.h"
 #include "game/meta/time/true_time.h"
+#include "game/services/game_services/google_saved_game.h"
 #include "platform/content/type.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/widgets/button.h"
@@ -28,6 +29,9 @@ void DailyRewardManager::OnLoaded() {
 void DailyRewardManager::Awake() {
   rewardGetBtn->onClick.Add(this, &DailyRewardManager::Claim);
   ItemCounter::refresh.Add(this, &DailyRewardManager::OnRefresh);
+  if (const Ref<GoogleSavedGame> cloud = GoogleSavedGame::Instance()) {
+    cloud->OnGameDataLoad.Add(this, &DailyRewardManager::OnGameDataLoad);
+  }
   LoadTask();
   OnRefresh();
 }
