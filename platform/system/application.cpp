@@ -70,6 +70,8 @@ void PrepareDataDir(const std::string& path) {
   try {
     files::CreateFolder(path);
     if (access(path.c_str(), R_OK | W_OK | X_OK) != 0) throw files::Error("Cannot write to " + path);
+    // A process that was killed while saving may have left them.
+    files::RemoveDrafts(path);
   } catch (const files::Error& error) {
     throw StartupError(fmt::format("{}; name another folder for saved games with --data-dir.", error.what()));
   }

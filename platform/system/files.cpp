@@ -14,6 +14,10 @@
 namespace platform::files {
 namespace {
 
+// After the name of the file that it replaces, as `mkostemp` fills it in.
+constexpr std::string_view kDraftMark = ".new-";
+constexpr std::size_t kDraftTail = kDraftMark.size() + 6;
+
 class Descriptor {
  public:
   explicit Descriptor(int number) : number_(number) {}
@@ -85,7 +89,7 @@ void Replace(const std::string& path, std::string_view bytes) {
   const std::string folder = FolderOf(path);
   CreateFolder(folder);
 
-  std::string draft = path + ".new-XXXXXX";
+  std::string draft = path + std::string(kDraftMark) + "XXXXXX";
   const Descriptor file(mkostemp(draft.data(), O_CLOEXEC));
   if (!file.isOpen()) Fail("write", path);
   if (!WriteAll(file, bytes) || fsync(file.number()) != 0 || std::rename(draft.c_str(), path.c_str()) != 0) {
@@ -94,6 +98,18 @@ void Replace(const std::string& path, std::string_view bytes) {
     Fail("write", path, reason);
   }
   SyncFolder(folder);
+}
+
+void RemoveDrafts(const std::string& folder) {
+  std::error_code error;
+  for (auto entry = std::filesystem::recursive_directory_iterator(folder, error);
+       entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
+    const std::string name = entry->path().filename();
+    if (name.size() > kDraftTail && name.compare(name.size() - kDraftTail, kDraftMark.size(), kDraftMark) == 0 &&
+        entry->is_regular_file(error)) {
+      unlink(entry->path().c_str());
+    }
+  }
 }
 
 std::string SetAside(const std::string& path) {

@@ -26,6 +26,9 @@ std::optional<std::string> TryRead(const std::string& path);
 // Writes the file, and any missing folders, all or nothing: after an `Error` or a crash the old file is still whole.
 void Replace(const std::string& path, std::string_view bytes);
 
+// Removes what a `Replace` that was cut short left in the folder and those below it.
+void RemoveDrafts(const std::string& folder);
+
 // Moves a file that could not be understood to a name that is not in use, and returns that path. Throws `Error`.
 std::string SetAside(const std::string& path);
 

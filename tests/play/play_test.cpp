@@ -29,10 +29,11 @@ void PlayTest::Launch(const std::vector<std::string>& options) {
   Step(0);
 }
 
-void PlayTest::LaunchChild(const std::vector<std::string>& options) {
+void PlayTest::LaunchChild(const std::vector<std::string>& options, const std::vector<std::string>& wrapper) {
   Quit();
   std::vector<std::string> command = Options(options);
   command.insert(command.begin(), Executable("zumbrel-drive"));
+  command.insert(command.begin(), wrapper.begin(), wrapper.end());
   child = std::make_unique<ChildProcess>(command);
   Step(0);
 }

@@ -27,8 +27,9 @@ class PlayTest : public testing::Test {
 
   // Starts the game in this process, which can be done once.
   void Launch(const std::vector<std::string>& options = {});
-  // Starts zumbrel-drive, as often as a test likes; the commands go there until `Quit`.
-  void LaunchChild(const std::vector<std::string>& options = {});
+  // Starts zumbrel-drive, as often as a test likes; the commands go there until `Quit`. A `wrapper` command runs
+  // it, with the program and its options as its last arguments.
+  void LaunchChild(const std::vector<std::string>& options = {}, const std::vector<std::string>& wrapper = {});
   // Ends the game normally. The data folder stays for the next launch.
   void Quit();
 

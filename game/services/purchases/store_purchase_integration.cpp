@@ -22,6 +22,10 @@ using Analytics::Segment;
 using Serialization::GameSettings;
 using store::PurchaseProcessingResult;
 
+// The profile names the last purchase that it was credited with, in the same save as the credit: the settings that
+// list each granted purchase are written after it, and a crash in between must not pay it again.
+constexpr const char* kLastGrantKey = "lastPurchase";
+
 std::shared_ptr<PurchasingSettings> Settings() { return GameSettings::Load().GetModule<PurchasingSettings>(); }
 
 // Before the store may forget a purchase.
@@ -123,7 +127,12 @@ void StorePurchaseIntegration::Success(IAP& iap) {
 }
 
 void StorePurchaseIntegration::Fulfil(IAP& iap, const std::string& transactionId) {
-  if (!Settings()->HasPurchase(transactionId) || IsNonConsumable(iap)) Success(iap);
+  CurrentUser& user = *CurrentUser::Instance();
+  const bool isGranted = Settings()->HasPurchase(transactionId) || user.Item(kLastGrantKey) == transactionId;
+  if (!isGranted || IsNonConsumable(iap)) {
+    user.set_Item(kLastGrantKey, transactionId);
+    Success(iap);
+  }
   Settings()->OwnPurchase(transactionId);
   SaveSettings();
 }
