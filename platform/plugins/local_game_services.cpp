@@ -30,6 +30,9 @@ constexpr std::string_view kDeviceFile = "game_services.json";
 constexpr std::string_view kSnapshots = "snapshots";
 constexpr std::string_view kBoards = "boards";
 
+// Whether the last attempt on the cloud folder failed.
+bool isFailing = false;
+
 std::string CloudFolder(std::string_view kind) {
   return files::Join(files::Join(application::dataDir(), settings::Get("cloudDir")), kind);
 }
@@ -275,9 +278,13 @@ class LocalClient final : public Client {
   template <class Action>
   static auto Attempt(const std::string& what, Action action) -> decltype(action()) {
     try {
-      return action();
+      auto result = action();
+      isFailing = false;
+      return result;
     } catch (const std::exception& error) {
-      log::Warning(Format("The game services could not {0}: {1}", what, error.what()));
+      // A full or read-only disk fails each write: only the first failure in a row is worth a line.
+      if (!std::exchange(isFailing, true))
+        log::Warning(Format("The game services could not {0}: {1}", what, error.what()));
       return {};
     }
   }

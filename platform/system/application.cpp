@@ -69,12 +69,13 @@ std::string DefaultDataDir() {
 void PrepareDataDir(const std::string& path) {
   try {
     files::CreateFolder(path);
-    if (access(path.c_str(), R_OK | W_OK | X_OK) != 0) throw files::Error("Cannot write to " + path);
-    // A process that was killed while saving may have left them.
-    files::RemoveDrafts(path);
   } catch (const files::Error& error) {
     throw StartupError(fmt::format("{}; name another folder for saved games with --data-dir.", error.what()));
   }
+  // The old saves can still be played; each file that fails to be written says so.
+  if (access(path.c_str(), R_OK | W_OK | X_OK) != 0) return;
+  // A process that was killed while saving may have left them.
+  files::RemoveDrafts(path);
 }
 
 std::string LoadDeviceId() {

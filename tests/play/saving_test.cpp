@@ -8,15 +8,19 @@
 #include <map>
 #include <random>
 #include <set>
+#include <span>
+#include <sstream>
 #include <thread>
 
 #include "platform/system/files.h"
+#include "tests/play/child_process.h"
 #include "tests/play/game_play_test.h"
 #include "tests/support/engine_test.h"
 
 namespace {
 
 using testing::Contains;
+using testing::Each;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -127,6 +131,127 @@ TEST_F(SavingTest, AKillWhileSavingLeavesTheOldOrTheNewProfileAndSettings) {
   Quit();
   EXPECT_THAT(Leftovers(), IsEmpty());
   std::fprintf(stderr, "%d kills, %d of them before anything was saved\n", KillRounds(), unchanged);
+}
+
+TEST_F(SavingTest, APurchaseThatTheStoreReportsAgainAfterACrashPaysOnce) {
+  LaunchToMenu();
+  const std::vector<std::string> commands = SavingCommands();
+  const std::optional<std::string> settings = files::TryRead(DataDir() + "/GameSettings.ks");
+  for (const std::string& command : std::span(commands).first(6)) Do(command);
+  StepSeconds(0.5f);
+  ASSERT_EQ(Count(kDiamond), kPack);
+  Kill();
+
+  // As if the crash came right after the profile's save: neither the settings nor the store know of the grant.
+  if (settings) files::Replace(DataDir() + "/GameSettings.ks", *settings);
+  Json ledger = Json::parse(files::Read(DataDir() + "/StoreTransactions.json"));
+  ASSERT_EQ(ledger["next"], 2);
+  ledger["open"] =
+      Json::array({{{"id", fmt::format("local-{}-1", ledger["series"].get<std::string>())}, {"product", "dia_01"}}});
+  files::Replace(DataDir() + "/StoreTransactions.json", ledger.dump());
+
+  LaunchToMenu();
+  EXPECT_TRUE(EachPurchasePaysOnce());
+  EXPECT_EQ(Json::parse(files::Read(DataDir() + "/StoreTransactions.json"))["open"], Json::array());
+}
+
+TEST_F(SavingTest, ASignalSavesLikeAQuit) {
+  const auto visit = [&](const std::string& folder, bool isSignalled) {
+    LaunchChild({"--set", "firstScene=Game", "--seed", "3", "--data-dir", folder});
+    AwaitPage("Menu");
+    Tap("#OpenOptions");
+    AwaitPage("Options");
+    // Kept until the game pauses or quits.
+    Tap("#MusicSwitch");
+    Tap("#NextLanguage");
+    if (isSignalled) {
+      child->Signal(SIGTERM);
+      EXPECT_EQ(child->Wait(), 0) << child->errors();
+      child.reset();
+    } else {
+      Quit();
+    }
+    return files::Read(folder + "/preferences.json");
+  };
+  const std::string quit = visit(test::TempDir() + "/quit", false);
+  EXPECT_EQ(visit(test::TempDir() + "/signal", true), quit);
+  EXPECT_THAT(quit, HasSubstr("Music Volume"));
+}
+
+// As root, a data folder of that kind for one launch, mounted in a namespace of the launch's own, which goes with it.
+class UnwritableTest : public SavingTest {
+ protected:
+  void SetUp() override {
+    if (geteuid() != 0 || test::ChildProcess({"unshare", "--mount", "true"}).Finish() != 0) {
+      GTEST_SKIP() << "Needs root and unshare, to mount a read-only or a full data folder for the game alone.";
+    }
+  }
+
+  static std::vector<std::string> Mounted(const std::string& script) {
+    return {"unshare", "--mount", "--propagation", "private", "sh", "-e", "-c", script, "sh"};
+  }
+  // The folder is a bind mount of itself, which may be made read-only.
+  std::vector<std::string> ReadOnly() const {
+    return Mounted(fmt::format(R"(mount --bind {0} {0}; mount -o remount,bind,ro {0}; exec "$@")", DataDir()));
+  }
+  // A small memory folder that is full, with the data folder's files, which it gives back when the game ends.
+  std::vector<std::string> Full() const {
+    return Mounted(fmt::format(R"(cp -a {0} {0}.copy
+mount -t tmpfs -o size=1m none {0}
+cp -a {0}.copy/. {0}
+cat /dev/zero > {0}/filler 2>/dev/null || true
+set +e; "$@"; status=$?; set -e
+rm {0}/filler
+rm -r {0}.copy; cp -a {0} {0}.copy
+exit $status)",
+                               DataDir()));
+  }
+  // Of the files that were there before.
+  std::map<std::string, std::string> FilesAfter(const std::map<std::string, std::string>& before,
+                                                const std::string& folder) const {
+    std::map<std::string, std::string> after;
+    for (const auto& [name, bytes] : before) after[name] = files::TryRead(folder + "/" + name).value_or("(missing)");
+    return after;
+  }
+};
+
+TEST_F(UnwritableTest, AFullOrReadOnlyDataFolderIsReportedOncePlayGoesOnAndTheOldFilesStayWhole) {
+  LaunchToMenu();
+  Quit();
+  const std::map<std::string, std::string> before = Files();
+  for (const bool isFull : {false, true}) {
+    SCOPED_TRACE(isFull ? "full" : "read-only");
+    LaunchToMenu(isFull ? Full() : ReadOnly());
+    StartRun();
+    StrikeSafely();
+    StrikeUntilDead();
+    FinishRun();
+    Tap("#OpenOptions");
+    AwaitPage("Options");
+    Tap("#VibrationSwitch");
+    Tap("#NextLanguage");
+    Tap("#Back");
+    AwaitPage("Menu");
+    StepSeconds(5);
+    StartRun();
+    StrikeUntilDead();
+    FinishRun();
+    // Each file that could not be written, once: a warning, or an error where something is lost.
+    std::map<std::string, int> reports;
+    int errors = 0;
+    std::istringstream log(child->errors());
+    for (std::string line; std::getline(log, line);) {
+      const std::size_t cannot = line.find("Cannot write ");
+      if (cannot == std::string::npos) continue;
+      ++reports[line.substr(cannot, line.find(':', cannot) - cannot)];
+      if (!line.starts_with("warning:")) ++errors;
+    }
+    EXPECT_THAT(reports, Contains(testing::Key(HasSubstr("preferences.json"))));
+    EXPECT_THAT(reports, Each(testing::Pair(testing::_, 1)));
+    ExpectLoggedErrors(errors);
+    Quit();
+    EXPECT_EQ(FilesAfter(before, isFull ? DataDir() + ".copy" : DataDir()), before);
+  }
 }
 
 }  // namespace

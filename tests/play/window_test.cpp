@@ -8,6 +8,7 @@
 
 #include "platform/system/files.h"
 #include "tests/play/play_test.h"
+#include "tests/play/window_manager.h"
 #include "tests/support/engine_test.h"
 
 namespace test {
@@ -84,6 +85,8 @@ class WindowTest : public PlayTest {
 
  private:
   std::optional<ChildProcess> server_;
+
+ protected:
   std::string display_;
 
  protected:
@@ -119,6 +122,15 @@ TEST_F(WindowTest, WithoutASoundCardTheGameRunsAndSaysSoInOneLine) {
   ASSERT_TRUE(Turns(270, 190, kRed));
   EXPECT_NE(game->errors().find("Running without sound"), std::string::npos) << game->errors();
   EXPECT_EQ(game->errors().find("ALSA lib"), std::string::npos) << game->errors();
+}
+
+// Like a signal, which saves as a quit does (SavingTest).
+TEST_F(WindowTest, ClosingTheWindowQuitsNormally) {
+  WriteContent("scenes/Quarters.yaml", kScene);
+  Open({"--size", "200x200", "--set", "firstScene=Quarters"});
+  ASSERT_TRUE(Turns(270, 190, kRed));
+  AskToClose(display_.substr(display_.find('=') + 1));
+  EXPECT_EQ(game->Wait(), 0) << game->errors();
 }
 
 TEST_F(WindowTest, ASignalDuringTheLaunchQuitsNormally) {
