@@ -182,8 +182,12 @@ TEST_F(SavingTest, ASignalSavesLikeAQuit) {
 class UnwritableTest : public SavingTest {
  protected:
   void SetUp() override {
-    if (geteuid() != 0 || test::ChildProcess({"unshare", "--mount", "true"}).Finish() != 0) {
-      GTEST_SKIP() << "Needs root and unshare, to mount a read-only or a full data folder for the game alone.";
+    const std::string probe = test::TempDir() + "/probe";
+    std::filesystem::create_directories(probe);
+    if (geteuid() != 0 ||
+        test::ChildProcess(Mounted(fmt::format("mount -t tmpfs -o size=1m none {0}; mount -o remount,ro {0}", probe)))
+                .Finish() != 0) {
+      GTEST_SKIP() << "Needs root, unshare and mount, to mount a read-only or a full data folder for the game alone.";
     }
   }
 
