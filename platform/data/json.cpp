@@ -14,11 +14,27 @@ namespace {
 
 using Document = nlohmann::ordered_json;
 
-// Checked while parsing: the parser copies values, which overflows the stack on a deep one.
-bool LimitDepth(int depth, Document::parse_event_t event, Document& /*value*/) {
-  const bool opens = event == Document::parse_event_t::object_start || event == Document::parse_event_t::array_start;
-  if (opens && depth >= Json::kMaxDepth) throw JsonError("The JSON is nested too deeply");
-  return true;
+// Checked before parsing: the parser copies values, which overflows the stack on a deep one, and the parser that can
+// stop at a depth walks a whole list again at the end of each of its members.
+void LimitDepth(std::string_view text) {
+  int depth = 0;
+  bool isInText = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char byte = text[i];
+    if (isInText) {
+      if (byte == '\\') {
+        ++i;
+      } else if (byte == '"') {
+        isInText = false;
+      }
+    } else if (byte == '"') {
+      isInText = true;
+    } else if (byte == '[' || byte == '{') {
+      if (++depth > Json::kMaxDepth) throw JsonError("The JSON is nested too deeply");
+    } else if ((byte == ']' || byte == '}') && depth > 0) {
+      --depth;
+    }
+  }
 }
 
 Json FromDocument(const Document& document) {
@@ -84,8 +100,9 @@ Json Json::Array() { return Json(Kind::Array); }
 Json Json::Object() { return Json(Kind::Object); }
 
 Json Json::Parse(std::string_view text) {
+  LimitDepth(text);
   try {
-    return FromDocument(Document::parse(text, LimitDepth));
+    return FromDocument(Document::parse(text));
   } catch (const Document::parse_error& error) {
     throw JsonError(fmt::format("The text is not JSON at byte {}", error.byte));
   } catch (const Document::out_of_range&) {

@@ -43,6 +43,13 @@ TEST(JsonDocument, RefusesBrokenTextAndWrongKinds) {
   EXPECT_TRUE(Json::TryParse(Nested("[", "]", Json::kMaxDepth)));
   EXPECT_FALSE(Json::TryParse(Nested("[", "]", 100'000)));
   EXPECT_FALSE(Json::TryParse(R"({"a":)" + Nested("[", "]", 100'000) + R"(,"b":1,"c":2})"));
+  EXPECT_TRUE(Json::TryParse(R"(["[[[[\"",)" + Nested("[", "]", Json::kMaxDepth - 1) + "]"));
+
+  // Once this took a time that grew with the square of the length.
+  std::string list = "[";
+  for (int i = 0; i < 100'000; ++i) list += R"({"a":1},)";
+  list.back() = ']';
+  EXPECT_EQ(Json::Parse(list).items().size(), 100'000U);
 
   for (const char* text : {"1.5", "\"1\"", "2147483648", "18446744073709551615"}) {
     EXPECT_THROW(Json::Parse(text).AsInt(), JsonError) << text;
