@@ -6,12 +6,13 @@
 #include "game/meta/profile/current_user.h"
 #include "platform/engine.h"
 #include "platform/system/application.h"
+#include "tests/fuzz/fuzz_data_dir.h"
 
 using namespace platform;
 
 // A profile gets the device's id, which lives in the data folder.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  application::Start({.dataDir = std::filesystem::temp_directory_path() / "zumbrel-fuzz-profile", .isSimulated = true});
+  application::Start({.dataDir = test::FuzzDataDir(), .isSimulated = true});
   return 0;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/data/xml.h"
 #include "platform/engine.h"
 #include "platform/system/application.h"
+#include "tests/fuzz/fuzz_data_dir.h"
 
 using namespace platform;
 
@@ -24,7 +25,7 @@ std::unique_ptr<CurrentUser> Read(std::string_view text) {
 
 // A profile gets the device's id, which lives in the data folder.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  application::Start({.dataDir = std::filesystem::temp_directory_path() / "zumbrel-fuzz-profile", .isSimulated = true});
+  application::Start({.dataDir = test::FuzzDataDir(), .isSimulated = true});
   return 0;
 }
 
