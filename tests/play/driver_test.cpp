@@ -190,15 +190,18 @@ TEST_F(DriverTest, ReportsErrorsAndEventsAndStopsAtAQuit) {
   EXPECT_EQ(frame(), last);
 }
 
-TEST_F(DriverTest, DrawsOnRequestAndCountsTheFramesAllocations) {
+TEST_F(DriverTest, DrawsOnRequestAndCountsAndTimesTheFrames) {
   LaunchProbe();
   Step(5);
   const Json before = Do("stats");
   SceneObject::Create("Extra");
   EXPECT_EQ(Do("stats")["objects"], before["objects"].get<int>() + 1);
   EXPECT_EQ(before["draws"], 0);
+  Do("times");
   Step(20);
-  EXPECT_EQ(Do("stats")["allocations"], before["allocations"]);
+  EXPECT_EQ(Do("stats")["allocations"], before["allocations"]) << "keeping the frames' times costs them nothing";
+  EXPECT_EQ(Do("times")["times"].size(), 20u);
+  EXPECT_EQ(Do("times")["times"].size(), 0u);
   Set("Probe.litters", true);
   Step(20);
   EXPECT_EQ(Do("stats")["allocations"], before["allocations"].get<int>() + 20);

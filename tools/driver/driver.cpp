@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "app/startup.h"
 #include "platform/content/value_path.h"
@@ -112,6 +114,7 @@ std::span<const Driver::Command> Driver::Commands() {
       {"draw on|off", "whether every frame is drawn", Draw},
       {"shot FILE", "writes the screen as a PNG", Shot},
       {"stats", "counts objects, allocations, and the last drawing's draws and triangles", &Driver::Stats},
+      {"times", "gives the wall-clock milliseconds of each frame since the last times", &Driver::Times},
   };
   return commands;
 }
@@ -226,10 +229,23 @@ Json Driver::Stats(Arguments& arguments) {
           {"triangles", drawing::stats().triangles}};
 }
 
+Json Driver::Times(Arguments& arguments) {
+  arguments.ExpectEnd();
+  return {{"times", std::exchange(frameTimes_, {})}};
+}
+
 void Driver::RunFrames(int count) {
-  const std::int64_t before = allocationCount();
-  for (int frame = 0; frame < count && !application::isQuitRequested(); ++frame) engine_->RunFrame(kFrameSeconds);
+  using Clock = std::chrono::steady_clock;
+  for (int frame = 0; frame < count && !application::isQuitRequested(); ++frame) {
+    const std::int64_t before = allocationCount();
+    const Clock::time_point start = Clock::now();
+    engine_->RunFrame(kFrameSeconds);
+    const std::chrono::duration<float, std::milli> took = Clock::now() - start;
+    allocations_ += allocationCount() - before;
+    frameTimes_.push_back(took.count());
+  }
   // No answer may depend on how far another thread has come.
+  const std::int64_t before = allocationCount();
   thread_pool::Settle();
   allocations_ += allocationCount() - before;
 }

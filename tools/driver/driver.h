@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "app/options.h"
 #include "platform/base/math.h"
@@ -37,6 +38,7 @@ class Driver {
   Json PressKey(Arguments& arguments);
   Json TypeText(Arguments& arguments);
   Json Stats(Arguments& arguments);
+  Json Times(Arguments& arguments);
 
   void RunFrames(int count);
   void ClickAt(platform::Vector2 point);
@@ -44,6 +46,8 @@ class Driver {
   std::unique_ptr<platform::Engine> engine_;
   // Those of the start and the frames, and none of the driver's own.
   std::int64_t allocations_ = 0;
+  // Of the frames since the last `times`. Their growth is counted nowhere: it comes after a frame's count is taken.
+  std::vector<float> frameTimes_;
 };
 
 }  // namespace driver

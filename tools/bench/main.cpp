@@ -1,0 +1,340 @@
+#include <fmt/format.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <numeric>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/startup.h"
+#include "game/gameplay/modes/level_assistant.h"
+#include "platform/base/enums.h"
+#include "tools/driver/driver.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using driver::Json;
+
+const Clock::time_point processStart = Clock::now();
+
+constexpr int kMaxWaitFrames = 1800;
+// A tap takes two frames; with these it is one every quarter of a second.
+constexpr int kFramesAfterTap = 13;
+// Software drawing is slow: a few hundred frames of each mode show its figures, and keep the whole under minutes.
+constexpr int kDrawnTaps = 24;
+constexpr int kUndrawnTaps = 60;
+
+struct Times {
+  std::vector<float> all;
+
+  void Add(const Json& times) {
+    for (const Json& time : times) all.push_back(time.get<float>());
+  }
+  float Quantile(double share) const {
+    if (all.empty()) return 0;
+    std::vector<float> sorted = all;
+    std::ranges::sort(sorted);
+    return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(share * static_cast<double>(sorted.size())))];
+  }
+  float Mean() const {
+    return all.empty() ? 0 : std::accumulate(all.begin(), all.end(), 0.0f) / static_cast<float>(all.size());
+  }
+  float Max() const { return all.empty() ? 0 : std::ranges::max(all); }
+};
+
+void Report(const std::string& figure, const std::string& measured, const std::string& target, bool holds) {
+  fmt::print("{:<52} {:>22}   {:<22} {}\n", figure, measured, target, holds ? "" : "SHORT");
+  std::fflush(stdout);
+}
+
+double MegabytesAtPeak() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+double MegabytesNow() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0;
+  long resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+// Plays through the driver's commands, as a player would.
+class Player {
+ public:
+  explicit Player(const app::Options& options) : driver_(options) { Do("stats"); }
+
+  Json Do(const std::string& command) {
+    Json answer = driver_.Execute(command);
+    if (!answer["ok"].get<bool>()) throw std::runtime_error(fmt::format("{}: {}", command, answer["error"].dump()));
+    last_ = answer;
+    return answer;
+  }
+  Json Get(const std::string& path) { return Do("get " + path)["value"]; }
+  std::string page() const { return last_["page"]; }
+  bool isBusy() const { return last_["busy"]; }
+  bool isPlaying() const { return last_["playing"]; }
+  std::string safe() const { return last_["safe"]; }
+  int errors() const { return last_["errors"]; }
+  std::int64_t allocations() { return Do("stats")["allocations"]; }
+  int objects() { return Do("stats")["objects"]; }
+  Json TakeTimes() { return Do("times")["times"]; }
+
+  void Await(const std::string& what, const std::function<bool()>& condition) {
+    for (int frame = 0; !condition(); ++frame) {
+      if (frame == kMaxWaitFrames) throw std::runtime_error("waited in vain for " + what + " on the page " + page());
+      Do("step 1");
+    }
+  }
+  void AwaitPage(const std::string& name) {
+    Do("step 1");
+    Await(name, [&] { return page() == name && !isBusy(); });
+  }
+
+  int line() { return Get("LevelManager.spawnObjectIndex").get<int>() - Get("LevelManager.preMakeEnemy").get<int>(); }
+
+  void StrikeFrom(bool isRight) {
+    const auto mode = platform::ParseEnum<LevelType>(Get("LevelAssistant.curMode").get<std::string>());
+    if (IsModeB(mode.value_or(LevelType::Straight))) {
+      Do(Get("LevelManager.isCurrentRight") == isRight ? "tap #Straight" : "tap #Change");
+    } else {
+      Do(isRight ? "tap #Right" : "tap #Left");
+    }
+    Do(fmt::format("step {}", kFramesAfterTap));
+  }
+  void StrikeSafely() { StrikeFrom(safe() == "Right"); }
+
+  void PlayTaps(int taps) {
+    for (int tap = 0; tap < taps; ++tap) {
+      if (!isPlaying()) throw std::runtime_error(fmt::format("the run ended on line {}", line()));
+      StrikeSafely();
+    }
+  }
+  void PlayToLine(int target) {
+    while (line() < target) PlayTaps(1);
+  }
+
+  void StartRun() {
+    Do("tap LevelAssistant.startBtn");
+    Await("the run", [&] { return isPlaying(); });
+  }
+  void Die() {
+    Do("set Project.isTestUndeath false");
+    Await("a death", [&] {
+      if (isPlaying()) StrikeFrom(safe() != "Right");
+      return !isPlaying();
+    });
+  }
+  void FinishRun() {
+    Await("the run's end", [&] { return (page() == "Resurrection" || page() == "ResultWindow") && !isBusy(); });
+    if (page() == "Resurrection") Do("tap ResurrectionWindow.cancelBtn");
+    AwaitPage("ResultWindow");
+    Do("step 30");
+    if (Get("ResultWindow.missionRewardBtn.interactable").get<bool>()) Do("tap ResultWindow.missionRewardBtn");
+    Await("the collect button", [&] { return Get("ResultWindow.coinCollectBtn.interactable").get<bool>(); });
+    Do("tap ResultWindow.coinCollectBtn");
+    AwaitPage("Menu");
+    // An interstitial or a request for a review may follow, within two seconds.
+    Do("step 120");
+    if (isShown("AdClose", false) || isShown("AdSkip", false)) {
+      Await("the ad's close button", [&] { return isShown("AdClose", true); });
+      Do("tap #AdClose");
+      Do("step 60");
+    }
+    if (page() == "Review") Do("tap ReviewWindow.laterbtn");
+    AwaitPage("Menu");
+  }
+
+  bool isShown(const std::string& name, bool pressable) {
+    const Json items = Do("ui")["items"];
+    return std::ranges::any_of(
+        items, [&](const Json& item) { return item["name"] == name && (!pressable || item["pressable"].get<bool>()); });
+  }
+
+  void ChooseAndBuy(LevelType mode) {
+    const Ref<LevelAssistant> menu = LevelAssistant::Instance();
+    while (menu->curMode() != mode) Do("tap LevelAssistant.nextBtn");
+    Do("step 5");
+    if (menu->IsOpen(mode)) return;
+    const auto& price = *std::ranges::find(menu->lModeInfo, mode, &LevelAssistant::ModeInfo::levelType);
+    Do(fmt::format("give {} {}", static_cast<int>(price.costType), price.cost));
+    Do("tap LevelAssistant.buyModeBtn");
+    AwaitPage("Menu");
+  }
+
+ private:
+  driver::Driver driver_;
+  Json last_;
+};
+
+std::string Ms(float milliseconds) { return fmt::format("{:.2f} ms", milliseconds); }
+
+void ReportPeak() {
+  Report("peak memory of this process", fmt::format("{:.0f} MB", MegabytesAtPeak()), "160 MB",
+         MegabytesAtPeak() <= 160);
+}
+
+void ReportErrors(Player& player) {
+  if (player.errors() > 0) fmt::print("  {} errors were logged\n", player.errors());
+}
+
+// Leaves a data folder whose terms were agreed to.
+void Consent(const app::Options& options) {
+  Player player(options);
+  player.Await("the terms", [&] { return player.page() == "Menu" || player.isShown("Agree", true); });
+  if (player.page() != "Menu") player.Do("tap #Agree");
+  player.AwaitPage("Menu");
+}
+
+void Start(const app::Options& options) {
+  Player player(options);
+  const float launch = std::chrono::duration<float>(Clock::now() - processStart).count();
+  player.Do("draw on");
+  player.AwaitPage("Menu");
+  const float menu = std::chrono::duration<float>(Clock::now() - processStart).count();
+  fmt::print("  the launch took {:.3f} s undrawn, the menu came {} frames later\n", launch, player.TakeTimes().size());
+  Report("process start to a usable menu, consent given", fmt::format("{:.3f} s", menu), "0.6 s", menu <= 0.6f);
+  ReportPeak();
+}
+
+void Modes(const app::Options& options) {
+  Player player(options);
+  player.AwaitPage("Menu");
+  float worstChange = 0;
+  float worstUndrawn = 0;
+  std::int64_t idleAllocations = 0;
+  for (const LevelType mode : platform::EnumValues<LevelType>()) {
+    player.Do("draw on");
+    player.TakeTimes();
+    player.ChooseAndBuy(mode);
+    worstChange = std::max(worstChange, Times{player.TakeTimes()}.Max());
+
+    player.StartRun();
+    player.TakeTimes();
+    player.PlayTaps(kDrawnTaps);
+    const Times drawn{player.TakeTimes()};
+    Report(fmt::format("a drawn frame in a run, {}: median / 99th", platform::EnumName(mode)),
+           Ms(drawn.Quantile(0.5)) + " / " + Ms(drawn.Quantile(0.99)), "6 ms / 12 ms",
+           drawn.Quantile(0.5) <= 6 && drawn.Quantile(0.99) <= 12);
+
+    // A strike's effects are over before the next tap.
+    const std::int64_t before = player.allocations();
+    player.Do("step 40");
+    idleAllocations = std::max(idleAllocations, player.allocations() - before);
+
+    player.Do("draw off");
+    player.TakeTimes();
+    player.PlayTaps(kUndrawnTaps);
+    const Times undrawn{player.TakeTimes()};
+    worstUndrawn = std::max(worstUndrawn, undrawn.Mean());
+
+    player.Do("draw on");
+    player.Die();
+    player.FinishRun();
+    worstChange = std::max(worstChange, Times{player.TakeTimes()}.Max());
+  }
+  Report("a frame without drawing, worst mode: mean", Ms(worstUndrawn), "0.2 ms", worstUndrawn <= 0.2f);
+  Report("a level reload or mode change: longest frame", Ms(worstChange), "50 ms", worstChange <= 50);
+  Report("allocations in 40 idle frames of a run, worst mode", fmt::format("{}", idleAllocations), "none",
+         idleAllocations == 0);
+  ReportPeak();
+  ReportErrors(player);
+}
+
+struct Sample {
+  int objects;
+  double megabytes;
+  float median;
+};
+
+Sample Measure(Player& player) {
+  player.Do("draw on");
+  player.TakeTimes();
+  player.PlayTaps(20);
+  const Times drawn{player.TakeTimes()};
+  player.Do("draw off");
+  return {player.objects(), MegabytesNow(), drawn.Quantile(0.5)};
+}
+
+void Compare(const std::string& what, const Sample& early, const Sample& late) {
+  const auto within = [](double a, double b) { return b <= a * 1.1; };
+  Report(what + ": objects", fmt::format("{} against {}", late.objects, early.objects), "within 10%",
+         within(early.objects, late.objects));
+  Report(what + ": memory", fmt::format("{:.0f} against {:.0f} MB", late.megabytes, early.megabytes), "within 10%",
+         within(early.megabytes, late.megabytes));
+  Report(what + ": drawn frame median", Ms(late.median) + " against " + Ms(early.median), "within 10%",
+         within(early.median, late.median));
+}
+
+void LongRun(const app::Options& options, int farLine) {
+  Player player(options);
+  player.AwaitPage("Menu");
+  player.StartRun();
+  player.Do("set Project.isTestUndeath true");
+  player.PlayToLine(500);
+  const Sample early = Measure(player);
+  player.PlayToLine(farLine);
+  const Sample late = Measure(player);
+  Compare(fmt::format("line {} against line 500", farLine), early, late);
+  ReportPeak();
+  ReportErrors(player);
+}
+
+void ManyRuns(const app::Options& options, int runs) {
+  Player player(options);
+  player.AwaitPage("Menu");
+  Sample early{};
+  Sample late{};
+  for (int run = 1; run <= runs; ++run) {
+    player.StartRun();
+    player.PlayTaps(3);
+    if (run == 10) early = Measure(player);
+    if (run == runs) late = Measure(player);
+    player.Die();
+    player.FinishRun();
+  }
+  Compare(fmt::format("after {} runs against 10", runs), early, late);
+  ReportPeak();
+  ReportErrors(player);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string part = argc > 1 ? argv[1] : "";
+  const std::string about =
+      "Measures the game at its speed, with a part named first and a --data-dir:\n"
+      "  consent             agrees to the terms in the --data-dir\n"
+      "  start               from the process start to a usable menu\n"
+      "  modes               plays every mode, and changes modes\n"
+      "  long LINE           plays one run to that line\n"
+      "  runs COUNT          plays that many short runs\n";
+  int count = 0;
+  if (part == "long" || part == "runs") count = argc > 2 ? std::stoi(argv[2]) : 0;
+  const int skipped = std::min(argc - 1, count > 0 ? 2 : 1);
+  argv[skipped] = argv[0];
+  return app::Main(app::Program::Driver, argc - skipped, argv + skipped, about, [&](const app::Options& options) {
+    // Measures never touch the player's saved game.
+    if (options.engine.dataDir.empty()) throw std::invalid_argument("name a folder with --data-dir");
+    if (part == "consent") {
+      Consent(options);
+    } else if (part == "start") {
+      Start(options);
+    } else if (part == "modes") {
+      Modes(options);
+    } else if (part == "long" && count > 0) {
+      LongRun(options, count);
+    } else if (part == "runs" && count > 0) {
+      ManyRuns(options, count);
+    } else {
+      throw std::invalid_argument("name a part first: consent, start, modes, long LINE or runs COUNT; see --help");
+    }
+  });
+}
