@@ -224,7 +224,8 @@ void Modes(const app::Options& options) {
            Ms(drawn.Quantile(0.5)) + " / " + Ms(drawn.Quantile(0.99)), "6 ms / 12 ms",
            drawn.Quantile(0.5) <= 6 && drawn.Quantile(0.99) <= 12);
 
-    // A strike's effects are over before the next tap.
+    // Once a strike's effects are over.
+    player.Do("step 90");
     const std::int64_t before = player.allocations();
     player.Do("step 40");
     idleAllocations = std::max(idleAllocations, player.allocations() - before);
