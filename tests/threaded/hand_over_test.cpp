@@ -1,6 +1,7 @@
 #include <atomic>
 #include <latch>
 #include <mutex>
+#include <thread>
 
 #include "framework/core/code_locker.h"
 #include "framework/core/coroutines/global_coroutine.h"
@@ -47,9 +48,15 @@ TEST_P(ThreadedWork, AWaitQueuesEveryActionInItsFirstStepAndEndsAtTheLookAfterTh
   EXPECT_FALSE(Utils::ExecuteAsync(std::function<void()>()).Resume());
   EXPECT_FALSE(Utils::ExecuteAsync(std::vector<std::function<void()>>()).Resume());
 
+  // The actions hold on until the first step has answered, so that fast workers cannot finish before it looks.
+  std::atomic<bool> released = false;
   std::atomic<int> done = 0;
-  Routine all = Utils::ExecuteAsync(std::vector<std::function<void()>>(kWorkers, [&] { ++done; }));
+  Routine all = Utils::ExecuteAsync(std::vector<std::function<void()>>(kWorkers, [&] {
+    while (!released) std::this_thread::yield();
+    ++done;
+  }));
   EXPECT_TRUE(all.Resume());
+  released = true;
   // Once queued, the work needs no further step to finish.
   ASSERT_TRUE(RunUntil([] { return !thread_pool::isBusy(); }));
   EXPECT_EQ(done, kWorkers);
