@@ -22,16 +22,6 @@ Color Shaded(Color color, Vector3 normal, Vector3 towardsLight) {
 
 }  // namespace
 
-const Material& TranslucentMaterial() {
-  static const Material material = [] {
-    Material translucent;
-    translucent.shader = Shader::Unlit;
-    translucent.blend = Blend::Alpha;
-    return translucent;
-  }();
-  return material;
-}
-
 void DrawBillboards(DrawContext& context, const ParticleBatch& batch, const Sprite* sprite) {
   DrawState state = DrawState::Of(batch.material);
   if (sprite) state.texture = sprite->texture().get();

@@ -13,9 +13,6 @@ struct ParticleBatch {
   const Material& material;
 };
 
-// Unlit and blended: what pictures and trails are drawn with unless they have a material.
-const Material& TranslucentMaterial();
-
 // A particle's size is the longer side of its picture. Without a sprite it is a square of the material's texture.
 void DrawBillboards(DrawContext& context, const ParticleBatch& batch, const Sprite* sprite);
 void DrawTumbling(DrawContext& context, const ParticleBatch& batch, const Mesh& mesh);

@@ -5,6 +5,7 @@
 
 #include "platform/animation/step_list.h"
 #include "platform/effects/particle_drawing.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/scene_object.h"

@@ -6,6 +6,7 @@
 #include "platform/effects/particle_drawing.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_context.h"
+#include "platform/render/material.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/time.h"
 

@@ -78,12 +78,21 @@ Color Material::tint() const {
 
 float Material::GetFloat(std::string_view property, float fallback) const { return Get(property, fallback); }
 Color Material::GetColor(std::string_view property, Color fallback) const { return Get(property, fallback); }
-Vector4 Material::GetVector(std::string_view property) const { return Get(property, Vector4(0)); }
 AssetRef<Texture> Material::GetTexture(std::string_view property) const { return Get(property, AssetRef<Texture>()); }
 
 void Material::SetFloat(std::string_view property, float value) { Set(property, value); }
 void Material::SetColor(std::string_view property, Color value) { Set(property, value); }
 void Material::SetVector(std::string_view property, Vector4 value) { Set(property, value); }
 void Material::SetTexture(std::string_view property, AssetRef<Texture> value) { Set(property, std::move(value)); }
+
+const Material& TranslucentMaterial() {
+  static const Material material = [] {
+    Material translucent;
+    translucent.shader = Shader::Unlit;
+    translucent.blend = Blend::Alpha;
+    return translucent;
+  }();
+  return material;
+}
 
 }  // namespace platform

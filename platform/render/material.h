@@ -33,7 +33,6 @@ class Material : public Asset {
   // A property that was not set as that type gives the fallback.
   float GetFloat(std::string_view property, float fallback = 0) const;
   Color GetColor(std::string_view property, Color fallback = kWhite) const;
-  Vector4 GetVector(std::string_view property) const;
   AssetRef<Texture> GetTexture(std::string_view property) const;
   void SetFloat(std::string_view property, float value);
   void SetColor(std::string_view property, Color value);
@@ -64,5 +63,8 @@ class Material : public Asset {
 
   std::vector<Property> properties_;
 };
+
+// Unlit and blended: what sprites, pictures and trails are drawn with unless they have a material.
+const Material& TranslucentMaterial();
 
 }  // namespace platform

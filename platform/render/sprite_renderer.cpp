@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/render/draw_context.h"
+#include "platform/render/material.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/scene_object.h"
 
@@ -31,14 +32,6 @@ void SpriteRenderer::Draw(DrawContext& context) {
                     transform().localToWorld(), color * drawnMaterial().tint());
 }
 
-const Material& SpriteRenderer::defaultMaterial() const {
-  static const Material blended = [] {
-    Material material;
-    material.shader = Shader::Unlit;
-    material.blend = Blend::Alpha;
-    return material;
-  }();
-  return blended;
-}
+const Material& SpriteRenderer::defaultMaterial() const { return TranslucentMaterial(); }
 
 }  // namespace platform
