@@ -49,7 +49,7 @@ void AddPlatformTypes(TypeTable& types) {
 
   // UI
   types.Add<Canvas>().Add<UiRect>().Add<CanvasGroup>().Add<RectClip>();
-  types.Add<Image>().Add<RawImage>().Add<VideoPlayer>().Add<Shadow>().Add<Outline>();
+  types.Add<Image>().Add<VideoPlayer>().Add<Shadow>().Add<Outline>();
   types.Add<RowLayout>().Add<ColumnLayout>().Add<GridLayout>().Add<LayoutElement>().Add<SizeFitter>();
 
   // Text and widgets

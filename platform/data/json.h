@@ -52,8 +52,6 @@ class Json {
   bool isNull() const { return kind_ == Kind::Null; }
   bool isNumber() const { return kind_ == Kind::Integer || kind_ == Kind::Number; }
   bool isText() const { return kind_ == Kind::Text; }
-  bool isArray() const { return kind_ == Kind::Array; }
-  bool isObject() const { return kind_ == Kind::Object; }
 
   bool AsBool() const;
   // These two take any whole number that fits.

@@ -147,8 +147,6 @@ Vector2 ToPixels(Vector2 windowPoint) {
   return {pixel.x, size().y - pixel.y};
 }
 
-Vector2 ToWindowPoint(Vector2 pixel) { return Vector2(pixel.x, size().y - pixel.y) * (Vector2(state.points) / size()); }
-
 void Refresh() {
   if (state.isOffScreen) return;
   SDL_GetWindowSize(state.window, &state.points.x, &state.points.y);

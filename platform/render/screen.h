@@ -20,7 +20,6 @@ void set_title(const std::string& title);
 
 // Window events give points from the top left.
 Vector2 ToPixels(Vector2 windowPoint);
-Vector2 ToWindowPoint(Vector2 pixel);
 // For the event pump, after any event of the window: reads its size and state again.
 void Refresh();
 

@@ -3,17 +3,6 @@
 #include "platform/scene/lifecycle.h"
 
 namespace platform::scene {
-namespace {
-
-Ref<SceneObject> FindBy(std::string SceneObject::* label, std::string_view text) {
-  Ref<SceneObject> found;
-  Visit(Inactive::Skip, [&](SceneObject& object) {
-    if (!found && object.*label == text) found = object;
-  });
-  return found;
-}
-
-}  // namespace
 
 const std::vector<Ref<Transform>>& roots() { return Lifecycle::sceneRoots(); }
 
@@ -31,8 +20,12 @@ void Visit(Inactive inactive, FunctionRef<void(SceneObject&)> visit) {
   }
 }
 
-Ref<SceneObject> Find(std::string_view name) { return FindBy(&SceneObject::name, name); }
-
-Ref<SceneObject> FindWithTag(std::string_view tag) { return FindBy(&SceneObject::tag, tag); }
+Ref<SceneObject> Find(std::string_view name) {
+  Ref<SceneObject> found;
+  Visit(Inactive::Skip, [&](SceneObject& object) {
+    if (!found && object.name == name) found = object;
+  });
+  return found;
+}
 
 }  // namespace platform::scene

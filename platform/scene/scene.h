@@ -20,9 +20,8 @@ void KeepAcrossLoads(SceneObject& object);
 // Every object in hierarchy order. `visit` must not change the hierarchy.
 void Visit(Inactive inactive, FunctionRef<void(SceneObject&)> visit);
 
-// The first active object of that name or tag.
+// The first active object of that name.
 Ref<SceneObject> Find(std::string_view name);
-Ref<SceneObject> FindWithTag(std::string_view tag);
 
 template <class T>
 std::vector<Ref<T>> FindComponents(Inactive inactive = Inactive::Skip) {

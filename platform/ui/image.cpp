@@ -150,6 +150,4 @@ void Image::PopulateMesh(VertexBuilder& builder) {
   if (amount < 1) KeepFilledPart(builder, area, fill_, amount);
 }
 
-void RawImage::Describe(Type<RawImage>& type) { type.Base<Graphic>().Field("texture", &RawImage::texture_); }
-
 }  // namespace platform

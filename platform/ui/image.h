@@ -42,16 +42,4 @@ class Image : public Graphic, public LayoutSource {
   float borderScale_ = 1;
 };
 
-// A whole texture in the rectangle, such as the one that a camera draws to.
-class RawImage final : public Graphic {
- public:
-  static void Describe(Type<RawImage>& type);
-
-  void set_texture(AssetRef<Texture> texture) { texture_ = std::move(texture); }
-  Texture* texture() const override { return texture_.get(); }
-
- private:
-  AssetRef<Texture> texture_;
-};
-
 }  // namespace platform
