@@ -63,9 +63,9 @@ Routine MyGoogleManager::ISignInAtStart() {
 }
 
 void MyGoogleManager::SignInFlow() {
-  if (isLogIn_ || isProcess_ || cSignInFlow_) return;
+  if (isLogIn_ || isProcess_ || cSignInFlow) return;
   set_isAutoLogin(true);
-  cSignInFlow_ = StartRoutine(ISignInFlow());
+  cSignInFlow = StartRoutine(ISignInFlow());
 }
 
 Routine MyGoogleManager::ISignInFlow() {

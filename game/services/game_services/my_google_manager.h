@@ -21,6 +21,8 @@ class MyGoogleManager : public SceneAssistant<MyGoogleManager> {
   bool isAutoLogin() const;
   void set_isAutoLogin(bool isAutoLogin);
   bool isProcess() const { return isProcess_; }
+  // The running sign-in of `SignInFlow`, empty when none runs.
+  RoutineHandle cSignInFlow;
 
   // Silently, and if that fails by asking the player. Turns the automatic sign-in on.
   void SignInFlow();
@@ -36,7 +38,6 @@ class MyGoogleManager : public SceneAssistant<MyGoogleManager> {
   Routine ISignInFlow();
   Routine ISignOutFlow();
 
-  RoutineHandle cSignInFlow_;
   bool isProcess_ = false;
   bool isLogIn_ = false;
 };
