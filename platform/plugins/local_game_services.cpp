@@ -30,8 +30,8 @@ constexpr std::string_view kDeviceFile = "game_services.json";
 constexpr std::string_view kSnapshots = "snapshots";
 constexpr std::string_view kBoards = "boards";
 
-// Whether the last attempt on the cloud folder failed.
-bool isFailing = false;
+// Whether the last write to the cloud folder failed.
+bool isFailingToWrite = false;
 
 std::string CloudFolder(std::string_view kind) {
   return files::Join(files::Join(application::dataDir(), settings::Get("cloudDir")), kind);
@@ -180,7 +180,8 @@ class LocalClient final : public Client {
     // Each write replaces a whole file, so there is always one last good version and never a conflict.
     OpenResult result;
     if (Allows("cloud.open", name)) {
-      result.snapshot = Attempt("open the saved game " + name, [&] { return OpenSnapshot(name, createIfMissing); });
+      result.snapshot =
+          AttemptWrite("open the saved game " + name, [&] { return OpenSnapshot(name, createIfMissing); });
       result.succeeded = result.snapshot != nullptr;
     }
     replies::Post(std::move(onOpened), std::move(result));
@@ -190,8 +191,8 @@ class LocalClient final : public Client {
                       Callback<std::optional<SnapshotMetadata>> onCommitted) override {
     std::optional<SnapshotMetadata> committed;
     if (snapshot && Allows("cloud.commit", snapshot->metadata().name)) {
-      committed = Attempt("commit the saved game " + snapshot->metadata().name,
-                          [&] { return std::optional(Commit(*snapshot, change)); });
+      committed = AttemptWrite("commit the saved game " + snapshot->metadata().name,
+                               [&] { return std::optional(Commit(*snapshot, change)); });
     }
     replies::Post(std::move(onCommitted), std::move(committed));
   }
@@ -206,7 +207,7 @@ class LocalClient final : public Client {
                    Callback<bool> onAnswer) override {
     bool isTaken = false;
     if (isSignedIn_ && IsPlainName(boardId)) {
-      isTaken = Attempt("submit to the board " + boardId, [&] { return Submit(boardId, score, tag); });
+      isTaken = AttemptWrite("submit to the board " + boardId, [&] { return Submit(boardId, score, tag); });
     }
     replies::Post(std::move(onAnswer), isTaken);
   }
@@ -258,7 +259,7 @@ class LocalClient final : public Client {
   }
 
   static void Remember() {
-    Attempt("remember the account", [] {
+    AttemptWrite("remember the account", [] {
       files::Replace(DeviceFile(), Json::Object().Set("account", kAccount).ToString());
       return true;
     });
@@ -274,17 +275,30 @@ class LocalClient final : public Client {
     return !faults::Consume(operation);
   }
 
-  // What `action` returns, or an empty value when the cloud folder could not be read or written.
+  // What `action` returns, or an empty value when the cloud folder could not be read. Each failure is worth a line:
+  // a damaged file stays damaged, and the caller decides how often to ask.
   template <class Action>
   static auto Attempt(const std::string& what, Action action) -> decltype(action()) {
+    return Try(what, action, /*isWrite=*/false);
+  }
+
+  // The same for what writes. A full or read-only disk fails each write: only the first failure in a row is worth a
+  // line.
+  template <class Action>
+  static auto AttemptWrite(const std::string& what, Action action) -> decltype(action()) {
+    return Try(what, action, /*isWrite=*/true);
+  }
+
+  template <class Action>
+  static auto Try(const std::string& what, Action& action, bool isWrite) -> decltype(action()) {
     try {
       auto result = action();
-      isFailing = false;
+      if (isWrite) isFailingToWrite = false;
       return result;
     } catch (const std::exception& error) {
-      // A full or read-only disk fails each write: only the first failure in a row is worth a line.
-      if (!std::exchange(isFailing, true))
+      if (!isWrite || !std::exchange(isFailingToWrite, true)) {
         log::Warning(Format("The game services could not {0}: {1}", what, error.what()));
+      }
       return {};
     }
   }
