@@ -19,6 +19,7 @@ void Writer::AddScreenedFew(std::initializer_list<FormatArgument> values) {
   builder_ += quoteChar;
   for (const FormatArgument& value : values) {
     for (const char byte : value.ToString()) {
+      // The reader drops every backslash it meets, so one that belongs to the text is doubled to come back.
       if (byte == quoteChar || byte == screenChar) builder_ += screenChar;
       builder_ += byte;
     }
