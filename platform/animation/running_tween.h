@@ -15,8 +15,6 @@ struct RunningTween {
   Ease ease = Ease::OutQuad;
   int loops = 1;
   LoopType loopType = LoopType::Restart;
-  float delay = 0;
-  bool isUnscaled = false;
   Callback<> onUpdate, onComplete;
 
   double elapsed = 0;

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/animation/running_tween.h"
-#include "platform/animation/step_list.h"
 #include "platform/base/log.h"
+#include "platform/scene/time.h"
 
 namespace platform {
 namespace {
@@ -13,9 +13,8 @@ namespace {
 std::vector<std::shared_ptr<RunningTween>> tweens;
 
 void Advance(RunningTween& tween) {
-  tween.elapsed += StepSeconds(tween.isUnscaled);
-  const double played = tween.elapsed - tween.delay;
-  if (played < 0) return;
+  tween.elapsed += time::delta();
+  const double played = tween.elapsed;
 
   // The slack keeps a sum of frame times from falling just short of the end.
   const bool isLast = tween.seconds <= 0 || (tween.loops > 0 && played + 1e-5 >= double{tween.seconds} * tween.loops);
@@ -51,16 +50,6 @@ Tween Tween::SetEase(Ease ease) const {
 Tween Tween::SetLoops(int count, LoopType type) const {
   Set(tween_, &RunningTween::loops, count == 0 ? 1 : count);
   Set(tween_, &RunningTween::loopType, type);
-  return *this;
-}
-
-Tween Tween::SetDelay(float seconds) const {
-  Set(tween_, &RunningTween::delay, seconds);
-  return *this;
-}
-
-Tween Tween::SetUnscaled(bool isUnscaled) const {
-  Set(tween_, &RunningTween::isUnscaled, isUnscaled);
   return *this;
 }
 

@@ -32,8 +32,6 @@ class Tween {
   Tween SetEase(Ease ease) const;
   // There and back again counts as two.
   Tween SetLoops(int count, LoopType type = LoopType::Restart) const;
-  Tween SetDelay(float seconds) const;
-  Tween SetUnscaled(bool isUnscaled = true) const;
   // After each step.
   Tween OnUpdate(Callback<> callback) const;
   // After the last step; never for a tween that was killed or lost its target.
@@ -46,7 +44,7 @@ class Tween {
   std::weak_ptr<RunningTween> tween_;
 };
 
-// A tween takes its start value at its first step, after any delay. It goes on while its target is inactive, and ends
+// A tween takes its start value at its first step, in game time. It goes on while its target is inactive, and ends
 // silently when the target is destroyed. Starting one on no target throws `NullReferenceError`.
 namespace tween {
 

@@ -40,8 +40,6 @@ struct Bounds {
 struct Ray {
   Vector3 origin;
   Vector3 direction{0, 0, 1};
-
-  Vector3 PointAt(float distance) const { return origin + direction * distance; }
 };
 
 }  // namespace platform

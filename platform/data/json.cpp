@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <unordered_map>
 
 #include "platform/base/enums.h"
 #include "platform/content/node.h"
@@ -14,8 +15,7 @@ namespace {
 
 using Document = nlohmann::ordered_json;
 
-// Checked before parsing: the parser copies values, which overflows the stack on a deep one, and the parser that can
-// stop at a depth walks a whole list again at the end of each of its members.
+// Checked before parsing: a value nested without end would overflow the stack when it is written or destroyed.
 void LimitDepth(std::string_view text) {
   int depth = 0;
   bool isInText = false;
@@ -37,27 +37,6 @@ void LimitDepth(std::string_view text) {
   }
 }
 
-Json FromDocument(const Document& document) {
-  if (document.is_boolean()) return document.get<bool>();
-  if (document.is_string()) return document.get<std::string>();
-  if (document.is_number_float()) return document.get<double>();
-  if (document.is_number_unsigned() && !std::in_range<std::int64_t>(document.get<std::uint64_t>())) {
-    return document.get<double>();
-  }
-  if (document.is_number()) return document.get<std::int64_t>();
-  if (document.is_null()) return {};
-
-  Json value = document.is_array() ? Json::Array() : Json::Object();
-  for (auto child = document.begin(); child != document.end(); ++child) {
-    if (document.is_array()) {
-      value.Append(FromDocument(*child));
-    } else {
-      value.Set(child.key(), FromDocument(*child));
-    }
-  }
-  return value;
-}
-
 Document ToDocument(const Json& value) {
   switch (value.kind()) {
     case Json::Kind::Null: return nullptr;
@@ -71,8 +50,11 @@ Document ToDocument(const Json& value) {
       return array;
     }
     case Json::Kind::Object: {
+      // The members are already distinct, and the document's own insertion would compare each key with all before it.
       Document object = Document::object();
-      for (const auto& [key, member] : value.members()) object[key] = ToDocument(member);
+      auto& members = object.get_ref<Document::object_t&>();
+      for (const auto& [key, member] : value.members())
+        members.Document::object_t::Container::emplace_back(key, ToDocument(member));
       return object;
     }
   }
@@ -99,15 +81,78 @@ Json::Json(const char* value) : Json(std::string(value)) {}
 Json Json::Array() { return Json(Kind::Array); }
 Json Json::Object() { return Json(Kind::Object); }
 
+// Builds the value as the parser reads it. An index of each open object's keys keeps an object of many members as
+// cheap as a list; a repeated key keeps its first place and takes the last value.
+class Json::Reader {
+ public:
+  Json Read(std::string_view text) {
+    if (!Document::sax_parse(text, this)) throw JsonError(failure_);
+    return std::move(result_);
+  }
+
+  bool null() { return Add(Json()); }
+  bool boolean(bool value) { return Add(value); }
+  bool number_integer(std::int64_t value) { return Add(value); }
+  bool number_unsigned(std::uint64_t value) {
+    return Add(std::in_range<std::int64_t>(value) ? Json(value) : Json(static_cast<double>(value)));
+  }
+  bool number_float(double value, const std::string& /*digits*/) { return Add(value); }
+  bool string(std::string& value) { return Add(std::move(value)); }
+  bool binary(Document::binary_t& /*bytes*/) { return false; }
+  bool start_object(std::size_t /*size*/) { return Open(Kind::Object); }
+  bool key(std::string& key) {
+    open_.back().key = std::move(key);
+    return true;
+  }
+  bool end_object() { return Close(); }
+  bool start_array(std::size_t /*size*/) { return Open(Kind::Array); }
+  bool end_array() { return Close(); }
+  bool parse_error(std::size_t byte, const std::string& /*token*/, const nlohmann::detail::exception& error) {
+    // 406 is a number beyond a double.
+    failure_ =
+        error.id == 406 ? "A number in the JSON is too large" : fmt::format("The text is not JSON at byte {}", byte);
+    return false;
+  }
+
+ private:
+  struct Unclosed {
+    Json value;
+    std::string key;
+    std::unordered_map<std::string, std::size_t> places;
+  };
+
+  bool Open(Kind kind) {
+    open_.push_back({Json(kind), {}, {}});
+    return true;
+  }
+
+  bool Close() {
+    Json value = std::move(open_.back().value);
+    open_.pop_back();
+    return Add(std::move(value));
+  }
+
+  bool Add(Json value) {
+    if (open_.empty()) {
+      result_ = std::move(value);
+    } else if (Unclosed& parent = open_.back(); parent.value.kind_ == Kind::Array) {
+      parent.value.items_.push_back(std::move(value));
+    } else if (const auto [place, isNew] = parent.places.try_emplace(parent.key, parent.value.members_.size()); isNew) {
+      parent.value.members_.push_back({std::move(parent.key), std::move(value)});
+    } else {
+      parent.value.members_[place->second].value = std::move(value);
+    }
+    return true;
+  }
+
+  std::vector<Unclosed> open_;
+  Json result_;
+  std::string failure_;
+};
+
 Json Json::Parse(std::string_view text) {
   LimitDepth(text);
-  try {
-    return FromDocument(Document::parse(text));
-  } catch (const Document::parse_error& error) {
-    throw JsonError(fmt::format("The text is not JSON at byte {}", error.byte));
-  } catch (const Document::out_of_range&) {
-    throw JsonError("A number in the JSON is too large");
-  }
+  return Reader().Read(text);
 }
 
 std::optional<Json> Json::TryParse(std::string_view text) {

@@ -73,6 +73,8 @@ class Json {
   Json& Set(std::string_view key, Json value);
 
  private:
+  class Reader;
+
   explicit Json(Kind kind);
   void Expect(Kind kind) const;
 

@@ -10,7 +10,6 @@ constexpr char32_t kLowSurrogate = 0xDC00;
 constexpr char32_t kFirstSupplementary = 0x10000;
 
 bool IsCharacter(char32_t code) { return code < kHighSurrogate || (code > 0xDFFF && code <= 0x10FFFF); }
-bool IsSurrogate(char32_t unit, char32_t kind) { return (unit & 0xFC00) == kind; }
 int EncodedLength(char32_t code) { return code < 0x80 ? 1 : code < 0x800 ? 2 : code < kFirstSupplementary ? 3 : 4; }
 
 // A run of capitals. Where each is followed by its small letter, only every second code is one.
@@ -81,18 +80,6 @@ std::u16string ToUtf16(std::string_view text) {
     }
   }
   return units;
-}
-
-std::string FromUtf16(std::u16string_view units) {
-  std::string text;
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    char32_t code = units[i];
-    if (IsSurrogate(code, kHighSurrogate) && i + 1 < units.size() && IsSurrogate(units[i + 1], kLowSurrogate)) {
-      code = kFirstSupplementary + ((code - kHighSurrogate) << 10) + (units[++i] - kLowSurrogate);
-    }
-    Append(text, code);
-  }
-  return text;
 }
 
 std::string_view WithoutByteOrderMark(std::string_view text) {

@@ -17,7 +17,6 @@ std::u32string Decode(std::string_view text);
 std::string Encode(std::u32string_view characters);
 
 std::u16string ToUtf16(std::string_view text);
-std::string FromUtf16(std::u16string_view units);
 
 std::string_view WithoutByteOrderMark(std::string_view text);
 

@@ -33,7 +33,6 @@ struct TimeSpan {
 
   double totalMilliseconds() const { return static_cast<double>(ticks) / kTicksPerMillisecond; }
   double totalSeconds() const { return static_cast<double>(ticks) / kTicksPerSecond; }
-  double totalHours() const { return static_cast<double>(ticks) / kTicksPerHour; }
 
   // As "-1.02:03:04"; the days only when there are any.
   std::string ToString() const;

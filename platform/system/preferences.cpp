@@ -49,7 +49,6 @@ void SetString(std::string_view key, std::string_view value) { Set(key, std::str
 void SetInt(std::string_view key, int value) { Set(key, value); }
 void SetFloat(std::string_view key, float value) { Set(key, value); }
 void Delete(std::string_view key) { values.erase(std::string(key)); }
-void DeleteAll() { values.clear(); }
 
 bool Save() {
   if (values == saved) return true;

@@ -21,7 +21,6 @@ void SetString(std::string_view key, std::string_view value);
 void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void Delete(std::string_view key);
-void DeleteAll();
 
 // Writes the file if anything has changed; the engine also does so at a pause and at quit. False when the write
 // failed: the old file is whole, the first failure in a row is logged, and the next call tries again.

@@ -47,13 +47,6 @@ int Generator::Range(int from, int to) {
   return static_cast<int>(from + static_cast<std::int64_t>(NextDouble() * span));
 }
 
-Vector2 Generator::InsideCircle() {
-  while (true) {
-    const Vector2 point{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
-    if (glm::dot(point, point) <= 1) return point;
-  }
-}
-
 Vector3 Generator::InsideSphere() {
   while (true) {
     const Vector3 point{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};

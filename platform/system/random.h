@@ -25,7 +25,6 @@ class Generator {
   int Range(int from, int to);
 
   // Of radius 1, around the origin.
-  Vector2 InsideCircle();
   Vector3 InsideSphere();
   Vector3 OnSphere();
 
@@ -43,7 +42,6 @@ Generator& cosmetic();
 inline float Value() { return global().Value(); }
 inline float Range(float from, float to) { return global().Range(from, to); }
 inline int Range(int from, int to) { return global().Range(from, to); }
-inline Vector2 InsideCircle() { return global().InsideCircle(); }
 inline Vector3 InsideSphere() { return global().InsideSphere(); }
 inline Vector3 OnSphere() { return global().OnSphere(); }
 

@@ -193,10 +193,6 @@ int Request::status() const { return transfer_->status; }
 const std::string& Request::bytes() const { return transfer_->body; }
 std::string Request::text() const { return std::string(utf8::WithoutByteOrderMark(bytes())); }
 
-void Request::Abort() {
-  if (!isDone()) transfer_->Fail("The request was aborted");
-}
-
 void Update() {
   if (pending().empty()) return;
   Advance();

@@ -41,9 +41,6 @@ class Request {
   // The body without a byte-order mark.
   std::string text() const;
 
-  // Ends a pending request with a network error.
-  void Abort();
-
  private:
   std::unique_ptr<Transfer> transfer_;
 };

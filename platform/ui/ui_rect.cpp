@@ -64,12 +64,6 @@ void UiRect::SetLength(int axis, float length) {
   set_size(size);
 }
 
-std::array<Vector3, 4> UiRect::WorldCorners() const {
-  const auto world = [this](float x, float y) { return transform().TransformPoint({x, y, 0}); };
-  const Vector2 min = rect_.min(), max = rect_.max();
-  return {world(min.x, min.y), world(min.x, max.y), world(max.x, max.y), world(max.x, min.y)};
-}
-
 void UiRect::OnLoaded() {
   position_ = position();
   if (margin_) ApplyMargin(*std::exchange(margin_, std::nullopt));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 
 #include "platform/base/geometry.h"
@@ -46,8 +45,6 @@ class UiRect final : public Component {
 
   // In the object's own space, where the pivot is the origin.
   const Rect& rect() const { return rect_; }
-  // Bottom left, top left, top right, bottom right.
-  std::array<Vector3, 4> WorldCorners() const;
 
   // Scales the graphics of this object and of all under it about its centre, as they are drawn. Hit tests, layouts
   // and the transform know nothing of it.

@@ -96,7 +96,7 @@ TEST_F(LocalizationTest, TheGamesTablesChooseAnOfferedLanguageAndRememberIt) {
       {"Klingon", "languages: [French, English]", English},
   };
   for (const auto& [stored, fields, chosen] : cases) {
-    preferences::DeleteAll();
+    preferences::Delete("Language");
     if (!stored.empty()) preferences::SetString("Language", stored);
     Spawn("LocalizationAssistant: {" + fields + "}");
     EXPECT_EQ(LocalizationAssistant::Instance()->current_language, chosen) << fields;

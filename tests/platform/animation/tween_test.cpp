@@ -74,14 +74,13 @@ struct TweenTest : test::EngineTest {
   }
 };
 
-TEST_F(TweenTest, StartsFromWhereTheTargetIsAfterTheDelayAndEndsExactly) {
+TEST_F(TweenTest, StartsFromWhereTheTargetIsAtItsFirstStepAndEndsExactly) {
   const Ref<Transform> thing = Make();
   int completions = 0;
-  const Tween move = tween::MoveX(thing, 20, 1).SetDelay(0.5f).OnComplete(Count(completions));
+  const Tween move = tween::MoveX(thing, 20, 1).OnComplete(Count(completions));
   tween::MoveY(thing, 0.1f, 0.2f);
-  Step(20);
   thing->set_position({10, thing->position().y, 3});
-  Step(40);
+  Step(30);
   EXPECT_THAT(thing->position(), IsNear({17.5f, 0.1f, 3}));
   Step(30);
   EXPECT_EQ(thing->position(), Vector3(20, 0.1f, 3));
@@ -90,16 +89,17 @@ TEST_F(TweenTest, StartsFromWhereTheTargetIsAfterTheDelayAndEndsExactly) {
   EXPECT_EQ(completions, 1);
 }
 
-TEST_F(TweenTest, LoopsRunInGameTimeUnlessUnscaled) {
-  const Ref<Transform> scaled = Make(), twice = Make(), endless = Make();
+TEST_F(TweenTest, LoopsRunInGameTime) {
+  const Ref<Transform> twice = Make(), endless = Make();
+  const Tween there = tween::MoveX(twice, 1, 0.5f).SetLoops(2, LoopType::Yoyo);
+  tween::MoveX(endless, 1, 0.5f).SetLoops(Tween::kForever).SetEase(Ease::Linear);
   time::set_scale(0);
-  tween::MoveX(scaled, 1, 0.5f);
-  const Tween there = tween::MoveX(twice, 1, 0.5f).SetLoops(2, LoopType::Yoyo).SetUnscaled();
-  tween::MoveX(endless, 1, 0.5f).SetLoops(Tween::kForever).SetEase(Ease::Linear).SetUnscaled();
+  Step(30);
+  EXPECT_EQ(twice->position().x, 0);
+  time::set_scale(1);
   Step(30);
   EXPECT_NEAR(twice->position().x, 1, 1e-3f);
-  Step(66);
-  EXPECT_EQ(scaled->position().x, 0);
+  Step(36);
   EXPECT_EQ(twice->position().x, 0);
   EXPECT_FALSE(there);
   EXPECT_NEAR(endless->position().x, 0.2f, 1e-3f);

@@ -30,6 +30,7 @@ TEST(JsonDocument, KeepsOrderAndExactIntegersAlsoThroughANode) {
   EXPECT_EQ(value["m"].AsText(), "\"\\\né😀");
   EXPECT_EQ(value.ToString(), text);
   EXPECT_EQ(Json::FromNode(value.ToNode()).ToString(), text);
+  EXPECT_EQ(Json::Parse(R"({"a":1,"b":2,"a":3})").ToString(), R"({"a":3,"b":2})");
 }
 
 TEST(JsonDocument, WritesFloatsShortAndSurvivesBadBytes) {
@@ -50,6 +51,10 @@ TEST(JsonDocument, RefusesBrokenTextAndWrongKinds) {
   for (int i = 0; i < 100'000; ++i) list += R"({"a":1},)";
   list.back() = ']';
   EXPECT_EQ(Json::Parse(list).items().size(), 100'000U);
+  std::string wide = "{";
+  for (int i = 0; i < 100'000; ++i) wide += '"' + std::to_string(i) + "\":1,";
+  wide.back() = '}';
+  EXPECT_EQ(Json::Parse(wide).ToString(), wide);
 
   for (const char* text : {"1.5", "\"1\"", "2147483648", "18446744073709551615"}) {
     EXPECT_THROW(Json::Parse(text).AsInt(), JsonError) << text;

@@ -20,7 +20,6 @@ TEST(Utf8, ConvertsCharactersOfEveryLength) {
   const std::string text = "aé한😀";
   EXPECT_EQ(utf8::Decode(text), U"aé한😀");
   EXPECT_EQ(utf8::ToUtf16(text), u"aé한😀");
-  EXPECT_EQ(utf8::FromUtf16(u"aé한😀"), text);
 }
 
 TEST(Utf8, ReplacesWhatIsBrokenAndKeepsWhatFollows) {
@@ -28,7 +27,6 @@ TEST(Utf8, ReplacesWhatIsBrokenAndKeepsWhatFollows) {
   for (const std::string broken : {"\x80", "\xE2\x82", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
     EXPECT_EQ(utf8::Decode(broken + "z" + broken), U"\uFFFDz\uFFFD");
   }
-  EXPECT_EQ(utf8::FromUtf16(std::u16string{0xD83D, u'z', 0xD83D}), "\uFFFDz\uFFFD");
 }
 
 TEST(Utf8, ChangesTheCaseOfLatinAndCyrillic) {

@@ -180,7 +180,7 @@ TEST_F(DrawingTest, PointsConvertToWhereTheyAreDrawnAndBack) {
     EXPECT_THAT(drawing::Capture().at(pixel.x, pixel.y), IsColor("#f00"));
     EXPECT_THAT(camera->ScreenToWorldPoint(pixel), IsNear(point));
     const Ray ray = camera->ScreenPointToRay(pixel);
-    EXPECT_THAT(ray.PointAt(glm::distance(ray.origin, point)), IsNear(point));
+    EXPECT_THAT(ray.origin + ray.direction * glm::distance(ray.origin, point), IsNear(point));
   }
 }
 

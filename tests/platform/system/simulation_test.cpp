@@ -29,7 +29,7 @@ TEST_F(Simulation, OnlyFramesAdvanceTheClockWhateverTheTimeScale) {
   engine->RunFrame(86'400);
   engine->RunFrame(1.5f);
   EXPECT_EQ(date::now().ToString("yyyy-MM-dd HH:mm:ss.fff"), "2027-01-16 08:00:01.500");
-  EXPECT_EQ((date::today() - start).totalHours(), 16);
+  EXPECT_EQ((date::today() - start).totalSeconds(), 16 * 3600);
   EXPECT_EQ(date::secondsSinceStartup(), 86'401.5);
 }
 
@@ -110,7 +110,6 @@ TEST(RandomSources, RangesAreFilledAndNeverLeft) {
     ASSERT_LT(source.Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()),
               std::numeric_limits<int>::max());
     ASSERT_NEAR(source.Range(2.0f, 3.0f), 2.5f, 0.5f);
-    ASSERT_LE(glm::length(source.InsideCircle()), 1);
     sum += source.OnSphere();
   }
   EXPECT_THAT(rising, ElementsAre(-1, 0, 1));

@@ -47,15 +47,12 @@ TEST_F(WebRequest, StopsAtTheSizeLimit) {
   EXPECT_EQ(tooLarge.bytes(), "");
 }
 
-TEST_F(WebRequest, ToASilentServerCanBeDroppedOrAbortedOrTimesOutOnTheFramesClock) {
+TEST_F(WebRequest, ToASilentServerCanBeDroppedOrTimesOutOnTheFramesClock) {
   const std::string address = server.NeverAnswer("/silent");
   const web::Request patient(address);
-  web::Request aborted(address);
   auto dropped = std::make_unique<web::Request>(address);
   StepSeconds(9.9f);
   dropped.reset();
-  aborted.Abort();
-  EXPECT_TRUE(aborted.isDone() && aborted.isNetworkError());
   EXPECT_FALSE(patient.isDone());
   StepSeconds(0.2f);
   EXPECT_THAT(patient.error(), HasSubstr("timed out"));

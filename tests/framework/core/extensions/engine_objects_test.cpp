@@ -166,7 +166,6 @@ TEST_F(EngineHelpersTest, PlacingNeedsARectangle) {
   EXPECT_EQ(plain->Find("B")->localPosition(), Vector3(1, 2, 3));
 
   EXPECT_TRUE(RectTransFillEntireScreen(panel));
-  EXPECT_EQ(panel->GetComponent<UiRect>()->WorldCorners(), root->GetComponent<UiRect>()->WorldCorners());
   EXPECT_FALSE(RectTransFillEntireScreen(plain->object()));
   EXPECT_FALSE(RectTransFillEntireScreen(Ref<Transform>()));
   EXPECT_THROW(RectTransFillEntireScreen(plain), std::bad_cast);
