@@ -70,8 +70,9 @@ void CurModeInfo::OnDisable() { OnRefresh.Remove(this, &CurModeInfo::Refresh); }
 void CurModeInfo::Refresh() { OnChangeLevel(LevelAssistant::Instance()->curMode()); }
 
 void CurModeInfo::OnChangeLevel(LevelType type) {
-  if (modeTitleLbl)
+  if (modeTitleLbl) {
     modeTitleLbl->set_text(LocalizationAssistant::Instance()->Item("Mode/" + EnumName(type) + "/title"));
+  }
   ruunningTotalLbl->set_text(std::to_string(ScoreManager::Instance()->GetRunningTotal(type)));
   highScoreLbl->set_text(std::to_string(ScoreManager::Instance()->GetBestScore(type)));
   runningTotalRankingLbl->set_text("");

@@ -168,6 +168,7 @@ void ResultWindow::Collect(int multiplier) {
   EnableCoinButtons(false);
   if (RunCoins() <= 0) return Leave();
   Reward(LevelAssistant::Instance()->GetCurModeCoinType(), RunCoins() * multiplier, {this, &Leave});
+  // At once, as a claim is: the level's reload still lies between here and the menu's save.
   CurrentUser::Instance()->Save();
 }
 
