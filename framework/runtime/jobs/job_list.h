@@ -8,11 +8,16 @@
 
 namespace Ondrix::Jobs {
 
-// The jobs of the process or of one space, from the highest priority to the lowest.
+// The jobs of the process or of one space, from the highest priority to the lowest; equal ones keep their order.
 class JobList {
  public:
   explicit JobList(std::vector<std::unique_ptr<IJob>> jobs = {}) : jobs_(std::move(jobs)) {
-    std::ranges::sort(jobs_, std::greater(), &IJob::GetPriority);
+    // A stable insertion sort: std::stable_sort warns of a deprecated buffer here, and the lists are short.
+    for (auto job = jobs_.begin(); job != jobs_.end(); ++job) {
+      const auto place =
+          std::ranges::upper_bound(jobs_.begin(), job, (*job)->GetPriority(), std::greater(), &IJob::GetPriority);
+      std::rotate(place, job, job + 1);
+    }
   }
 
   auto begin() const { return jobs_.begin(); }

@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "framework/dormant/spaces/visibility_job.h"
+#include "framework/runtime/jobs/job_list.h"
 #include "framework/runtime/jobs/job_system.h"
 #include "framework/runtime/jobs/self_update_job.h"
 #include "tests/framework/framework_test.h"
@@ -91,6 +92,25 @@ TEST(SelfUpdateJobTest, AFailureEndsOnlyThatPass) {
   job.Do();
   EXPECT_EQ(failing.updates, 1);
   EXPECT_EQ(next.updates, 1);
+}
+
+struct Ranked : Job<> {
+  Ranked(int priority, int name) : priority(priority), name(name) {}
+  int GetPriority() const override { return priority; }
+  void ToWork() override {}
+
+  int priority;
+  int name;
+};
+
+TEST(JobListTest, WorksFromTheHighestPriorityAndKeepsTheOrderOfEqualOnes) {
+  std::vector<std::unique_ptr<IJob>> jobs;
+  for (const auto& [priority, name] : {std::pair{0, 1}, {-1, 2}, {0, 3}, {2, 4}, {0, 5}}) {
+    jobs.push_back(std::make_unique<Ranked>(priority, name));
+  }
+  std::vector<int> order;
+  for (const auto& job : JobList(std::move(jobs))) order.push_back(dynamic_cast<const Ranked&>(*job).name);
+  EXPECT_THAT(order, testing::ElementsAre(4, 1, 3, 5, 2));
 }
 
 using JobSystemTest = test::FrameworkTest;
