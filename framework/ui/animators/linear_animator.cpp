@@ -100,7 +100,8 @@ void LinearMotion::RecordPose(const Transform& transform, Ref<SpriteRenderer> sp
   sizeYoffset = transform.localScale().y;
   posXoffset = transform.localPosition().x;
   posYoffset = transform.localPosition().y;
-  if (alpha) alphaOffset = sprite ? sprite->color.a : graphic->color().a;
+  // With neither a sprite nor a graphic there is nothing to fade, and the authored offset stays.
+  if (alpha && (sprite || graphic)) alphaOffset = sprite ? sprite->color.a : graphic->color().a;
 }
 
 void LinearAnimator::Describe(Type<LinearAnimator>& type) {

@@ -17,6 +17,7 @@
 
 namespace {
 
+// The timer says "Ready" in English; on the label it speaks the player's language.
 std::string DailyRewardTime() {
   const std::string timer = DailyRewardManager::Instance()->GetTimer();
   return timer == DailyRewardTask::kReady ? LocalizationAssistant::Instance()->Item("daily/ready") : timer;

@@ -107,8 +107,9 @@ TEST_F(AnimatorsTest, TheOlderAnimatorSetsItsAngleAndFadesSpritesAndGraphics) {
   EXPECT_EQ(faded.GetComponent<Image>()->color().r, 1);
 }
 
-TEST_F(AnimatorsTest, TheNewerAnimatorFadesAGraphicWithoutASprite) {
+TEST_F(AnimatorsTest, TheNewerAnimatorFadesAGraphicWithoutASpriteAndNothingWithoutEither) {
   const Ref<SceneObject> object = Spawn("{Image: {color: '#00ff0088'}, LinearAnimator: {alpha: true, alphaAmpl: 0.5}}");
+  Spawn("LinearAnimator: {alpha: true, alphaAmpl: 0.5}");
   Step(2);
   EXPECT_NEAR(object->GetComponent<Image>()->color().a, 0x88 / 255.0f, 1e-3f);
   object->GetComponent<Ondrix::LinearAnimator>()->alphaFreq = 1;
