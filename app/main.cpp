@@ -5,7 +5,6 @@
 
 #include "app/startup.h"
 #include "platform/input/window_events.h"
-#include "platform/render/drawing.h"
 #include "platform/render/screen.h"
 #include "platform/system/application.h"
 
@@ -19,9 +18,13 @@ constexpr std::string_view kAbout = "Steer with the mouse, by touch or with the 
 constexpr int kDefaultFrameRate = 60;
 constexpr Clock::duration kPausedPoll = 100ms;
 
+// No more frames than the display shows: where the swap does not wait for it, as in software, this is what lets the
+// game sleep between frames.
 Clock::duration FramePeriod() {
-  const int rate = application::targetFrameRate();
-  return Clock::duration(1s) / (rate > 0 ? rate : kDefaultFrameRate);
+  const int target = application::targetFrameRate();
+  const int shown = screen::refreshRate();
+  const int rate = std::min(target > 0 ? target : kDefaultFrameRate, shown > 0 ? shown : kDefaultFrameRate);
+  return Clock::duration(1s) / rate;
 }
 
 void Play(const app::Options& options) {
@@ -32,9 +35,8 @@ void Play(const app::Options& options) {
   while (!application::isQuitRequested()) {
     std::this_thread::sleep_until(due);
     PumpWindowEvents();
-    const bool isPaused = screen::isMinimized() && !application::runInBackground();
+    const bool isPaused = screen::isHidden() && !application::runInBackground();
     engine->SetPaused(isPaused);
-    drawing::set_enabled(!screen::isMinimized());
 
     // The first frame after a pause spans all of it, so that clocks of unscaled time stay right.
     const Clock::time_point now = Clock::now();

@@ -77,7 +77,7 @@ bool enabled() { return isEnabled; }
 void set_enabled(bool enabled) { isEnabled = enabled; }
 
 void DrawFrame() {
-  if (!isEnabled || screen::isMinimized()) return;
+  if (!isEnabled || screen::isHidden()) return;
   if (isOffScreen) {
     DrawPicture();
     painter().gpu.Finish();

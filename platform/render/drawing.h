@@ -15,7 +15,7 @@ struct Stats {
   int triangles = 0;
 };
 
-// Whether frames are drawn. A simulated engine begins without.
+// Whether frames are drawn while the window can be seen. A simulated engine begins without.
 bool enabled();
 void set_enabled(bool enabled);
 

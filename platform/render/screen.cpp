@@ -31,7 +31,8 @@ struct State {
   glm::ivec2 pixels{1};
   glm::ivec2 points{1};
   bool isOffScreen = true;
-  bool isMinimized = false;
+  bool isHidden = false;
+  int refreshRate = 0;
 };
 
 State state;
@@ -123,7 +124,8 @@ int width() { return state.pixels.x; }
 int height() { return state.pixels.y; }
 Vector2 size() { return state.pixels; }
 float scale() { return size().y / static_cast<float>(state.points.y); }
-bool isMinimized() { return state.isMinimized; }
+bool isHidden() { return state.isHidden; }
+int refreshRate() { return state.refreshRate; }
 
 void SetResolution(int width, int height, bool isFullScreen) {
   if (!IsPossibleSize(width, height)) throw std::invalid_argument(SizeComplaint(width, height));
@@ -153,7 +155,11 @@ void Refresh() {
   SDL_GL_GetDrawableSize(state.window, &state.pixels.x, &state.pixels.y);
   state.points = glm::max(state.points, 1);
   state.pixels = glm::max(state.pixels, 1);
-  state.isMinimized = (SDL_GetWindowFlags(state.window) & SDL_WINDOW_MINIMIZED) != 0;
+  // Some desktops only hide a window that nobody can see, without minimising it.
+  state.isHidden = (SDL_GetWindowFlags(state.window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+  SDL_DisplayMode mode;
+  const int display = SDL_GetWindowDisplayIndex(state.window);
+  state.refreshRate = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
 }
 
 void Open(int width, int height, bool isOffScreen) {

@@ -12,7 +12,10 @@ int height();
 Vector2 size();
 // Pixels to a window point: 2 on a typical HiDPI display.
 float scale();
-bool isMinimized();
+// Minimised or hidden, so that nothing of it can be seen.
+bool isHidden();
+// Of the display that shows the window, in hertz; 0 where it is not known.
+int refreshRate();
 
 // A full screen keeps the desktop's mode. Throws `std::invalid_argument` for a size that no screen can have.
 void SetResolution(int width, int height, bool isFullScreen = false);
