@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/play/child_process.h"
+#include "tests/support/child_process.h"
 #include "tools/driver/driver.h"
 
 namespace test {

@@ -13,8 +13,8 @@
 #include <thread>
 
 #include "platform/system/files.h"
-#include "tests/play/child_process.h"
 #include "tests/play/game_play_test.h"
+#include "tests/support/child_process.h"
 #include "tests/support/engine_test.h"
 
 namespace {

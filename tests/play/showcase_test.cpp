@@ -3,8 +3,8 @@
 #include <sstream>
 
 #include "platform/render/bitmap.h"
-#include "tests/play/child_process.h"
 #include "tests/play/play_test.h"
+#include "tests/support/child_process.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/pixels.h"
 

@@ -1,4 +1,4 @@
-#include "tests/play/child_process.h"
+#include "tests/support/child_process.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
