@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -176,6 +177,27 @@ TEST_F(SavingTest, ASignalSavesLikeAQuit) {
   const std::string quit = visit(test::TempDir() + "/quit", false);
   EXPECT_EQ(visit(test::TempDir() + "/signal", true), quit);
   EXPECT_THAT(quit, HasSubstr("Music Volume"));
+}
+
+// What a rewrite changes, even to the same bytes: the file, and the time of its last change.
+std::map<std::string, std::string> Stamps(const std::string& folder) {
+  std::map<std::string, std::string> stamps;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    struct stat status{};
+    if (stat(entry.path().c_str(), &status) != 0) continue;
+    stamps[std::filesystem::relative(entry.path(), folder)] =
+        fmt::format("inode {} changed {}.{:09}", status.st_ino, status.st_mtim.tv_sec, status.st_mtim.tv_nsec);
+  }
+  return stamps;
+}
+
+TEST_F(SavingTest, AMenuLeftAloneWritesNoFile) {
+  LaunchToMenu();
+  StepSeconds(5);
+  const std::map<std::string, std::string> before = Stamps(DataDir());
+  ASSERT_THAT(before, Contains(testing::Key("preferences.json")));
+  StepSeconds(120);
+  EXPECT_EQ(Stamps(DataDir()), before);
 }
 
 // As root, a data folder of that kind for one launch, mounted in a namespace of the launch's own, which goes with it.
