@@ -3,9 +3,11 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "platform/render/mesh.h"
 #include "platform/render/screen.h"
@@ -172,6 +174,16 @@ void FillBuffers(const GpuHandle& vertexBuffer, std::span<const V> vertices, std
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.id());
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), usage);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), usage);
+}
+
+// A new texture holds anything until written. Strips of zeros keep what that costs in memory small.
+void FillTransparent(int width, int height, int bytesPerPixel, GLenum format) {
+  constexpr int kStripBytes = 256 << 10;
+  const int rows = std::clamp(kStripBytes / (width * bytesPerPixel), 1, height);
+  const std::vector<std::uint8_t> zeros(static_cast<std::size_t>(rows) * width * bytesPerPixel);
+  for (int y = 0; y < height; y += rows) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, std::min(rows, height - y), format, GL_UNSIGNED_BYTE, zeros.data());
+  }
 }
 
 void AttachRenderBuffer(GpuHandle& buffer, GLenum attachment, GLenum format, const Texture& like, int samples) {
@@ -351,6 +363,7 @@ void Gpu::SetScissor(const std::optional<Rect>& scissor) {
 
 void Gpu::Bind(Texture& texture) {
   const bool isAlpha = texture.format() == Texture::Format::Alpha;
+  const GLenum format = isAlpha ? GL_RED : GL_RGBA;
   if (texture.texture_.id() == 0) {
     texture_ = texture.texture_.Create(Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, texture_);
@@ -358,17 +371,14 @@ void Gpu::Bind(Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    texture.Edit(texture.format(), 0, 0, texture.width(), texture.height());
+    FillTransparent(texture.width(), texture.height(), isAlpha ? 1 : 4, format);
   } else if (std::exchange(texture_, texture.texture_.id()) != texture.texture_.id()) {
     glBindTexture(GL_TEXTURE_2D, texture_);
   }
-
-  texture.PaintPending();
-  const int from = std::exchange(texture.changedFrom_, 0);
-  const int to = std::exchange(texture.changedTo_, 0);
-  if (from >= to) return;
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, texture.width(), to - from, isAlpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
-                  &texture.bytes_[from * texture.rowBytes()]);
+  texture.TakePending([&](const Texture::Pending& area) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, format, GL_UNSIGNED_BYTE,
+                    area.bytes.data());
+  });
 }
 
 void Gpu::Bind(const Mesh& mesh) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/function_ref.h"
 #include "platform/content/asset.h"
 #include "platform/render/bitmap.h"
 #include "platform/render/gpu_handle.h"
@@ -36,8 +37,6 @@ class Texture : public Asset {
   void Write(int x, int y, const Bitmap& bitmap);
   void WriteWhenDrawn(int x, int y, std::function<Bitmap()> paint);
   void Write(int x, int y, int width, int height, std::span<const std::uint8_t> rows);
-  // Makes it transparent again.
-  void Clear();
 
   bool repeats = false;
   // Its corner at uv (0, 0) is white, so triangles without a texture can join its draws.
@@ -46,24 +45,22 @@ class Texture : public Asset {
  private:
   friend class Gpu;
 
+  // Pixels wait here until the texture is next drawn; then the GPU holds the only copy.
   struct Pending {
-    int x, y;
+    int x, y, width, height;
+    std::vector<std::uint8_t> bytes;  // premultiplied rows; empty until `paint` has run
     std::function<Bitmap()> paint;
   };
 
-  std::ptrdiff_t bytesPerPixel() const { return format_ == Format::Alpha ? 1 : 4; }
-  std::ptrdiff_t rowBytes() const { return width_ * bytesPerPixel(); }
-  // Where the pixels of that area begin, which is then marked as changed.
-  std::uint8_t* Edit(Format format, int x, int y, int width, int height);
-  void PaintPending();
+  void Add(Format format, Pending pending);
+  void CheckPlace(const Pending& pending) const;
+  // Paints what waits for it and hands each area to `upload`, in the order written.
+  void TakePending(FunctionRef<void(const Pending&)> upload);
 
   int width_;
   int height_;
   Format format_;
-  std::vector<std::uint8_t> bytes_;  // premultiplied; empty until the first write
   std::vector<Pending> pending_;
-  int changedFrom_ = 0;
-  int changedTo_ = 0;
   GpuHandle texture_;
   GpuHandle depthBuffer_;
   GpuHandle frameBuffer_;

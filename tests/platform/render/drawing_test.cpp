@@ -253,6 +253,30 @@ TEST_F(DrawingTest, StreamedTrianglesAreClippedAndFollowChangesOfTheirTexture) {
   EXPECT_THAT(PixelAt(drawing::Capture(), 0.75f, 0.5f), IsColor("#008000"));
 }
 
+TEST_F(DrawingTest, WritesToATextureShowInTheOrderMadeThoughOnlyTheGpuKeepsThePixels) {
+  AddCamera("orthographic: true");
+  Texture picture(4, 1);
+  SceneObject::Create("Sketch")->AddComponent<Sketch>()->draw = [&picture](DrawContext& context) {
+    context.DrawQuads(Quad(-5, 5, {255, 255, 255, 255}), {.texture = &picture});
+  };
+  const auto texels = [] {
+    const Bitmap shown = drawing::Capture();
+    return std::vector<Color32>{PixelAt(shown, 0.125f, 0.5f), PixelAt(shown, 0.375f, 0.5f),
+                                PixelAt(shown, 0.625f, 0.5f), PixelAt(shown, 0.875f, 0.5f)};
+  };
+  EXPECT_THAT(texels(), testing::Each(IsColor("#000")));
+
+  picture.Write(0, 0, Bitmap(4, 1, {255, 0, 0, 255}));
+  picture.Write(1, 0, Bitmap(2, 1, {0, 255, 0, 255}));
+  picture.WriteWhenDrawn(3, 0, [] { return Bitmap(1, 1, {0, 0, 255, 255}); });
+  EXPECT_THAT(texels(), testing::ElementsAre(IsColor("#f00"), IsColor("#0f0"), IsColor("#0f0"), IsColor("#00f")));
+
+  picture.Write(0, 0, Bitmap(1, 1, {0, 255, 0, 255}));
+  picture.Write(0, 0, Bitmap(2, 1, {255, 255, 255, 255}));
+  EXPECT_THAT(texels(), testing::ElementsAre(IsColor("#fff"), IsColor("#fff"), IsColor("#0f0"), IsColor("#00f")));
+  EXPECT_THROW(picture.Write(3, 0, Bitmap(2, 1)), std::out_of_range);
+}
+
 TEST_F(DrawingTest, AHostDrawsTheFiguresBelowItBetweenItsOwnLayers) {
   AddCamera("orthographic: true, farClip: 20");
   AddBox("#fff", {0, 0, 2});
