@@ -201,7 +201,12 @@ class ModelBuilder {
     }
   }
 
-  AssetRef<Mesh> Finish() { return std::make_shared<Mesh>(std::move(vertices_), std::move(indices_)); }
+  // Models stay loaded, so they give back what growing left spare.
+  AssetRef<Mesh> Finish() {
+    vertices_.shrink_to_fit();
+    indices_.shrink_to_fit();
+    return std::make_shared<Mesh>(std::move(vertices_), std::move(indices_));
+  }
 
  private:
   static Node LoadNamed(const Node& name, int depth) {
