@@ -1,42 +1,69 @@
 #include "platform/render/atlas.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace platform::atlas {
 namespace {
 
-constexpr int kPageSide = 2048;
+// Half as high as wide: the GPU keeps no empty half.
+constexpr glm::ivec2 kPageSize{2048, 1024};
 constexpr int kMargin = 1;
 constexpr int kWhiteSide = 2;
 
-struct Shelf {
+// A level stretch of the top edge of what is packed.
+struct Step {
+  int x = 0;
   int y = 0;
-  int height = 0;
-  int usedWidth = 0;
+  int width = 0;
 };
 
-// Only the newest page is filled.
+// Only the newest page is filled. Its steps run left to right.
 std::weak_ptr<Texture> openPage;
-std::vector<Shelf> shelves;
+std::vector<Step> skyline;
 
 AssetRef<Texture> OpenPage() {
-  auto page = std::make_shared<Texture>(kPageSide, kPageSide);
+  auto page = std::make_shared<Texture>(kPageSize.x, kPageSize.y);
   page->hasWhiteCorner = true;
   page->WriteWhenDrawn(0, 0, [] { return Bitmap(kWhiteSide, kWhiteSide, Color32()); });
   openPage = page;
-  shelves = {{0, kWhiteSide, kWhiteSide}};
+  skyline = {{0, kWhiteSide, kWhiteSide}, {kWhiteSide, 0, kPageSize.x - kWhiteSide}};
   return page;
 }
 
-// Null when the page is full.
-Shelf* FindShelf(int width, int height) {
-  for (Shelf& shelf : shelves) {
-    const bool suits = height <= shelf.height && height * 2 > shelf.height;
-    if (suits && shelf.usedWidth + width <= kPageSide) return &shelf;
+// The lowest place, then the leftmost, on top of what is packed. Empty when the page is full.
+std::optional<glm::ivec2> FindPlace(glm::ivec2 size) {
+  std::optional<glm::ivec2> best;
+  for (auto first = skyline.begin(); first != skyline.end() && first->x + size.x <= kPageSize.x; ++first) {
+    int y = 0;
+    for (auto step = first; step != skyline.end() && step->x < first->x + size.x; ++step) y = std::max(y, step->y);
+    if (y + size.y <= kPageSize.y && (!best || y < best->y)) best = glm::ivec2(first->x, y);
   }
-  const int top = shelves.back().y + shelves.back().height;
-  return top + height <= kPageSide ? &shelves.emplace_back(top, height) : nullptr;
+  return best;
+}
+
+// Raises the skyline over the place taken, and joins steps of one height.
+void Take(glm::ivec2 corner, glm::ivec2 size) {
+  std::vector<Step> steps;
+  for (const Step& step : skyline) {
+    const int end = step.x + step.width;
+    if (end <= corner.x || step.x >= corner.x + size.x) {
+      steps.push_back(step);
+      continue;
+    }
+    if (step.x < corner.x) steps.push_back({step.x, step.y, corner.x - step.x});
+    if (step.x <= corner.x) steps.push_back({corner.x, corner.y + size.y, size.x});
+    if (end > corner.x + size.x) steps.push_back({corner.x + size.x, step.y, end - corner.x - size.x});
+  }
+  skyline.clear();
+  for (const Step& step : steps) {
+    if (!skyline.empty() && skyline.back().y == step.y) {
+      skyline.back().width += step.width;
+    } else {
+      skyline.push_back(step);
+    }
+  }
 }
 
 // Repeats the edge, so that filtering there takes in neither a neighbour nor the gap.
@@ -54,17 +81,16 @@ Bitmap WithMargin(const Bitmap& bitmap) {
 Place Add(int width, int height, std::function<Bitmap()> paint) {
   const glm::ivec2 room = glm::ivec2(width, height) + 2 * kMargin;
   AssetRef<Texture> page = openPage.lock();
-  Shelf* shelf = page ? FindShelf(room.x, room.y) : nullptr;
-  if (!shelf) {
+  std::optional<glm::ivec2> corner = page ? FindPlace(room) : std::nullopt;
+  if (!corner) {
     page = OpenPage();
-    shelf = FindShelf(room.x, room.y);
+    corner = FindPlace(room);
   }
-  const glm::ivec2 corner(shelf->usedWidth, shelf->y);
-  shelf->usedWidth += room.x;
-  page->WriteWhenDrawn(corner.x, corner.y, [paint = std::move(paint)] { return WithMargin(paint()); });
+  Take(*corner, room);
+  page->WriteWhenDrawn(corner->x, corner->y, [paint = std::move(paint)] { return WithMargin(paint()); });
 
-  const Vector2 pageSize(kPageSide);
-  return {page, Rect::FromCorners(Vector2(corner + kMargin) / pageSize, Vector2(corner + room - kMargin) / pageSize)};
+  const Vector2 pageSize(kPageSize);
+  return {page, Rect::FromCorners(Vector2(*corner + kMargin) / pageSize, Vector2(*corner + room - kMargin) / pageSize)};
 }
 
 }  // namespace platform::atlas

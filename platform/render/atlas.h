@@ -8,7 +8,8 @@
 // Packs small pictures into shared textures, so that they can be drawn together.
 namespace platform::atlas {
 
-inline constexpr int kLargestSide = 512;
+// Larger sprites get textures of their own, so that a page holds all the small ones that a game shows.
+inline constexpr int kLargestSide = 400;
 
 struct Place {
   AssetRef<Texture> page;
