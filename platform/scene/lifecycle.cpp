@@ -19,6 +19,9 @@ struct World {
   // Started components that override a per-frame callback, in the order they started. A disabled one keeps its place.
   Components fixedUpdating, updating, lateUpdating;
 
+  // The components whose activity changes, of every `Wake` on the stack; kept to spare the allocation.
+  Components waking;
+
   std::vector<Ref<SceneObject>> doomedObjects;
   Components doomedComponents;
   // Destroyed, but a callback further up the stack may still be using them.
@@ -100,12 +103,15 @@ void Lifecycle::FinishLoading(std::span<const Ref<SceneObject>> roots, FunctionR
   }
 }
 
+// A callback may wake more: that call works above `end`, and leaves the list as it found it.
 void Lifecycle::Wake(std::span<const Ref<SceneObject>> roots) {
-  Components affected;
-  for (const Ref<SceneObject>& root : roots) MarkActivity(*root, affected);
-  for (const Ref<Component>& component : affected) {
-    if (component) RefreshActivity(*component);
+  const std::size_t start = world.waking.size();
+  for (const Ref<SceneObject>& root : roots) MarkActivity(*root, world.waking);
+  const std::size_t end = world.waking.size();
+  for (std::size_t index = start; index < end; ++index) {
+    if (const Ref<Component> component = world.waking[index]) RefreshActivity(*component);
   }
+  world.waking.resize(start);
 }
 
 void Lifecycle::RefreshActivity(SceneObject& object) {
