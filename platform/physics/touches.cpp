@@ -37,7 +37,15 @@ bool IsStillEnabled(Ref<Collider> collider, int serial) {
   return collider && collider->isActiveAndEnabled() && collider->serial() == serial;
 }
 
+// Enough for the pieces of several struck targets at rest together, so that the lists rarely grow in a run.
+constexpr std::size_t kUsualTouches = 256;
+
 }  // namespace
+
+Touches::Touches() {
+  current_.reserve(kUsualTouches);
+  previous_.reserve(kUsualTouches);
+}
 
 void Touches::AddOverlap(Collider& first, Collider& second) {
   Add({.first = first, .second = second, .isOverlap = true});

@@ -10,6 +10,8 @@ namespace platform {
 // Compares the pairs of colliders that touch in this step with those of the last, and tells their listeners.
 class Touches {
  public:
+  Touches();
+
   void AddOverlap(Collider& first, Collider& second);
   // `normal` points from the second to the first.
   void AddContact(Collider& first, Collider& second, Vector3 point, Vector3 normal);
