@@ -9,6 +9,7 @@
 #include "game/gameplay/project.h"
 #include "game/gameplay/run/score_manager.h"
 #include "platform/animation/clip_player.h"
+#include "platform/animation/ease.h"
 #include "platform/data/format.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/time.h"
@@ -89,7 +90,6 @@ void FieldStatusManager::OnDisable() {
   }
   StopFollowingRun();
   flash_.Stop();
-  warningTween_.Kill();
   comboCount_ = 0;
 }
 
@@ -158,6 +158,7 @@ Routine FieldStatusManager::IRoutine() {
   while (true) {
     const bool drainsNext = IsClockRunning();
     co_yield NextFrame{};
+    if (isWarning_) Pulse();
     if (drainsNext) Drain();
   }
 }
@@ -179,13 +180,17 @@ void FieldStatusManager::SetWarning(bool isWarning) {
   if (!isWarning) return;
   warningImage->object().SetActive(true);
   warningImage->set_color(kWhite);
-  warningTween_ = tween::ColorTo(warningImage, kRed, kWarningPulseSeconds).SetLoops(Tween::kForever, LoopType::Yoyo);
+  warningSeconds_ = 0;
 }
 
-void FieldStatusManager::HideWarningGradient() {
-  warningTween_.Kill();
-  warningImage->object().SetActive(false);
+// By the drain's routine rather than a tween, so that a warning that begins while nobody taps allocates nothing.
+void FieldStatusManager::Pulse() {
+  warningSeconds_ += time::delta();
+  const float swing = PingPong(warningSeconds_ / kWarningPulseSeconds, 1);
+  warningImage->set_color(Lerp(kWhite, kRed, Eased(Ease::OutQuad, swing)));
 }
+
+void FieldStatusManager::HideWarningGradient() { warningImage->object().SetActive(false); }
 
 void FieldStatusManager::SetCombo(int count) {
   comboCount_ = count;

@@ -2,9 +2,10 @@
 
 #include <string>
 
+#include "framework/vocabulary.h"
 #include "game/gameplay/level/button_controller.h"
 #include "game/gameplay/run/session_assistant.h"
-#include "platform/animation/tween.h"
+#include "platform/base/color.h"
 #include "platform/content/template.h"
 
 namespace platform {
@@ -64,6 +65,8 @@ class FieldStatusManager : public Component {
   Routine IRoutine();
   void Drain();
   void SetWarning(bool isWarning);
+  // Moves the warning's color between white and red.
+  void Pulse();
   void HideWarningGradient();
 
   void SetCombo(int count);
@@ -76,7 +79,7 @@ class FieldStatusManager : public Component {
   int comboCount_ = 0;
   bool isWarning_ = false;
 
-  Tween warningTween_;
+  float warningSeconds_ = 0;
   RoutineHandle drain_;
   RoutineHandle flash_;
 
