@@ -3,6 +3,7 @@
 
 #include "game/gameplay/cameras/camera_rigs.h"
 #include "game/gameplay/level/place_level.h"
+#include "game/gameplay/pickups/coin_item.h"
 #include "game/gameplay/pickups/field_item.h"
 #include "game/gameplay/player/my_player.h"
 #include "game/gameplay/player/player_body.h"
@@ -194,6 +195,24 @@ TEST_F(LevelTest, EverythingIsRecycledBehindThePlayer) {
     const auto crowds = [&](Vector3 other) { return other.x * hedge.x > 0 && std::abs(other.z - hedge.z) < 60; };
     EXPECT_EQ(std::ranges::count_if(hedges, crowds), 1);
   }
+}
+
+TEST_F(LevelTest, PoolsKeepWhatTheirBusiestRecentStretchNeeded) {
+  Load("LevelManager: {coinInfo: {coinProb: 1, bigCoinProb: 0}}");
+  while (level->spawnObjectIndex() < 300) BuildLine();
+  const std::vector<Ref<CoinItem>> busy = level->coinInfo.lSpawned;
+  ASSERT_EQ(busy.size(), 20);
+
+  while (level->spawnObjectIndex() < 1500) BuildLine();
+  EXPECT_EQ(level->coinInfo.lSpawned, busy) << "a steady demand copies nothing again";
+
+  level->coinInfo.coinProb = 0.1f;
+  while (level->spawnObjectIndex() < 2800) BuildLine();
+  Step();
+  EXPECT_LT(level->coinInfo.lSpawned.size(), 10);
+  EXPECT_EQ(std::ranges::count_if(busy, [](const Ref<CoinItem>& coin) { return !coin; }),
+            busy.size() - level->coinInfo.lSpawned.size());
+  EXPECT_EQ(Placed("Coin").size(), level->coinInfo.lSpawned.size());
 }
 
 TEST_F(LevelTest, ButtonsChooseTheSideAndOnlyKillsBuildLines) {
