@@ -70,6 +70,29 @@ TEST_P(EveryMode, IsBoughtAndPlayedPastLine100WithItsOwnButtonsAndAgainAfterADea
   EXPECT_EQ(Get("ScoreManager.TotalKill"), 3);
 }
 
+TEST_P(EveryMode, AllocatesNothingInARunWithNoTapAndNothingInFlight) {
+  LaunchToMenu({"--size", "135x240"});
+  ASSERT_NO_FATAL_FAILURE(ChooseAndBuy(GetParam()));
+  StartRun();
+  // Kills, pickups and flying pieces give the pools and buffers their size.
+  PlayToLine(40);
+  Set("Project.isTestUndeath", true);
+  Do("draw on");
+  // Past the pieces' flight and an opened chest's wait. The warning shows once meanwhile, and ends at half full.
+  Set("FieldStatusManager.timeBar.value", 0.2f);
+  StepSeconds(4);
+  Set("FieldStatusManager.timeBar.value", 0.6f);
+  Step();
+
+  // The warning begins again, and the bar empties.
+  Set("FieldStatusManager.timeBar.value", 0.32f);
+  const test::Json before = Do("stats");
+  StepSeconds(3);
+  EXPECT_EQ(Do("stats")["allocations"], before["allocations"]) << "on line " << line();
+  EXPECT_EQ(Get("FieldStatusManager.timeBar.value"), 0);
+  EXPECT_TRUE(isPlaying());
+}
+
 INSTANTIATE_TEST_SUITE_P(, EveryMode, testing::ValuesIn(EnumValues<LevelType>()),
                          [](const auto& mode) { return EnumName(mode.param); });
 

@@ -28,6 +28,9 @@ constexpr int kFramesAfterTap = 13;
 // Software drawing is slow: a few hundred frames of each mode show its figures, and keep the whole under minutes.
 constexpr int kDrawnTaps = 24;
 constexpr int kUndrawnTaps = 60;
+// Past the longest aftermath of a strike: pieces fly for 2 s, an opened chest stays for 3 s.
+constexpr int kSettleFrames = 240;
+constexpr int kIdleFrames = 40;
 
 struct Times {
   std::vector<float> all;
@@ -119,6 +122,17 @@ class Player {
   }
   void PlayToLine(int target) {
     while (line() < target) PlayTaps(1);
+  }
+
+  // Over frames of a run with nothing in flight. The time bar is refilled, since no tap refills it meanwhile.
+  std::int64_t IdleAllocations() {
+    for (int half = 0; half < 2; ++half) {
+      Do("set FieldStatusManager.timeBar.value 1");
+      Do(fmt::format("step {}", kSettleFrames / 2));
+    }
+    const std::int64_t before = allocations();
+    Do(fmt::format("step {}", kIdleFrames));
+    return allocations() - before;
   }
 
   void StartRun() {
@@ -224,11 +238,7 @@ void Modes(const app::Options& options) {
            Ms(drawn.Quantile(0.5)) + " / " + Ms(drawn.Quantile(0.99)), "6 ms / 12 ms",
            drawn.Quantile(0.5) <= 6 && drawn.Quantile(0.99) <= 12);
 
-    // Once a strike's effects are over.
-    player.Do("step 90");
-    const std::int64_t before = player.allocations();
-    player.Do("step 40");
-    idleAllocations = std::max(idleAllocations, player.allocations() - before);
+    idleAllocations = std::max(idleAllocations, player.IdleAllocations());
 
     player.Do("draw off");
     player.TakeTimes();
