@@ -2,9 +2,15 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/audio/sound.h"
@@ -31,6 +37,75 @@ struct Channel {
 
 std::vector<Channel> channels;  // empty without a device
 std::uint64_t startCount = 0;
+
+// A streamed sound plays as this silence, over and over, which its channel's effect overwrites with the file's samples.
+constexpr int kCarrierBytes = 4096;
+std::array<std::uint8_t, kCarrierBytes> carrierBytes{};
+Mix_Chunk* carrier = nullptr;
+
+// Belongs to the audio thread once registered, which closes it when the channel stops.
+struct Stream {
+  int file = -1;
+  std::int64_t size = 0;  // of the samples
+  int channels = 0;
+  bool loops = false;
+  std::int64_t read = 0;
+};
+
+// The device's frames are two 16-bit samples; a mono file's are one.
+void FillFromStream(int, void* buffer, int length, void* state) {
+  auto& stream = *static_cast<Stream*>(state);
+  constexpr int kDeviceFrame = 4;
+  constexpr int kFramesAtOnce = 256;
+  const int fileFrame = stream.channels * 2;
+  auto* out = static_cast<std::uint8_t*>(buffer);
+  int written = 0;
+  std::array<std::int16_t, kFramesAtOnce * 2> samples{};
+  while (written + kDeviceFrame <= length) {
+    if (stream.read + fileFrame > stream.size) {
+      if (!stream.loops || stream.read == 0) break;
+      stream.read = 0;
+    }
+    const std::int64_t frames = std::min<std::int64_t>(
+        {(length - written) / kDeviceFrame, (stream.size - stream.read) / fileFrame, kFramesAtOnce});
+    const ssize_t got = pread(stream.file, samples.data(), frames * fileFrame, sizeof(WavHeader) + stream.read);
+    if (got < fileFrame) break;
+    const int gotFrames = static_cast<int>(got / fileFrame);
+    for (int frame = 0; frame < gotFrames; ++frame) {
+      const std::array<std::int16_t, 2> pair{samples[frame * stream.channels],
+                                             samples[frame * stream.channels + stream.channels - 1]};
+      std::memcpy(out + written, pair.data(), kDeviceFrame);
+      written += kDeviceFrame;
+    }
+    stream.read += static_cast<std::int64_t>(gotFrames) * fileFrame;
+  }
+  std::fill(out + written, out + length, 0);
+}
+
+void CloseStream(int, void* state) {
+  const auto* stream = static_cast<Stream*>(state);
+  close(stream->file);
+  delete stream;
+}
+
+// The carrier's plays that a streamed sound spans; -1 for ever.
+int StartStream(const Channel& channel) {
+  const WavHeader& header = channel.sound->header();
+  if (header.channels != 1 && header.channels != 2) {
+    log::Error(fmt::format("Cannot play {}: it has {} channels", channel.sound->file(), header.channels));
+    return 0;
+  }
+  const int file = open(channel.sound->file().c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) {
+    log::Error(fmt::format("Cannot play {}: {}", channel.sound->file(), std::strerror(errno)));
+    return 0;
+  }
+  const bool loops = channel.playback == Playback::LoopedClip;
+  auto* stream = new Stream{file, header.dataSize, header.channels, loops};
+  Mix_RegisterEffect(channel.index, FillFromStream, CloseStream, stream);
+  const std::int64_t deviceBytes = header.dataSize / header.channels * 2;
+  return loops ? -1 : static_cast<int>((deviceBytes + kCarrierBytes - 1) / kCarrierBytes);
+}
 
 Channel* ChannelToUse() {
   Channel* oldest = nullptr;
@@ -68,6 +143,7 @@ void Open() {
     return;
   }
   Mix_AllocateChannels(kChannelCount);
+  carrier = Mix_QuickLoad_RAW(carrierBytes.data(), carrierBytes.size());
   for (int index = 0; index < kChannelCount; ++index) channels.push_back({.index = index});
 }
 
@@ -75,6 +151,7 @@ void Close() {
   if (channels.empty()) return;
   Mix_HaltChannel(-1);
   channels.clear();
+  Mix_FreeChunk(std::exchange(carrier, nullptr));
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -86,11 +163,15 @@ void SetPaused(bool isPaused) {
 
 void Play(ObjectId source, const AssetRef<Sound>& sound, Playback playback, float sourceVolume, float gain) {
   Channel* channel = ChannelToUse();
-  if (!channel || !sound->Samples()) return;
+  if (!channel || !(sound->isStreamed() || sound->Samples())) return;
   Mix_HaltChannel(channel->index);
   *channel = {channel->index, source, sound, playback, gain, ++startCount};
   ApplyVolume(*channel, sourceVolume);
-  Mix_PlayChannel(channel->index, sound->Samples(), playback == Playback::LoopedClip ? -1 : 0);
+  if (!sound->isStreamed()) {
+    Mix_PlayChannel(channel->index, sound->Samples(), playback == Playback::LoopedClip ? -1 : 0);
+  } else if (const int plays = StartStream(*channel); plays != 0) {
+    Mix_PlayChannel(channel->index, carrier, plays < 0 ? -1 : plays - 1);
+  }
 }
 
 void SetVolume(ObjectId source, float sourceVolume) {

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <utility>
 
-#include "platform/audio/wav_header.h"
 #include "platform/base/errors.h"
 #include "platform/base/log.h"
 #include "platform/content/resources.h"
@@ -25,7 +24,7 @@ AssetRef<Sound> Sound::Load(const std::string& name) {
 
   auto sound = std::make_shared<Sound>();
   sound->file_ = *file;
-  sound->seconds_ = header.seconds();
+  sound->header_ = header;
   return sound;
 }
 

@@ -2,7 +2,11 @@
 
 #include <SDL2/SDL_mixer.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
+#include <vector>
 
 #include "platform/audio/mixer.h"
 #include "platform/audio/wav_header.h"
@@ -93,6 +97,43 @@ TEST_F(Audio, VolumeReachesWhatPlaysAndAFloodOfShotsSparesTheMusic) {
   for (int shot = 0; shot < 100; ++shot) effects->PlayOneShot(drone);
   effects->set_enabled(false);
   EXPECT_THAT(PlayingVolumes(), ElementsAre(0));
+}
+
+// What the device was handed, from the first sound on.
+std::vector<std::int16_t> heard;
+std::atomic<std::size_t> heardCount = 0;
+
+void Hear(void*, std::uint8_t* stream, int length) {
+  const auto* samples = reinterpret_cast<const std::int16_t*>(stream);
+  for (int index = 0; index < length / 2 && heard.size() < heard.capacity(); ++index) {
+    if (!heard.empty() || samples[index] != 0) heard.push_back(samples[index]);
+  }
+  heardCount = heard.size();
+}
+
+TEST_F(Audio, MusicIsReadFromItsFileAsItPlays) {
+  OpenDevice("dummy");
+  // Long enough not to be decoded, and never silent.
+  const std::uint32_t frames = 14 * kSampleRate;
+  const WavHeader header = WavHeader::For(1, frames);
+  std::vector<std::int16_t> ramp(frames);
+  for (std::uint32_t frame = 0; frame < frames; ++frame) ramp[frame] = static_cast<std::int16_t>(frame % 20000 + 1);
+  WriteContent("sounds/music/Ramp.wav", std::string(reinterpret_cast<const char*>(&header), sizeof(header)) +
+                                            std::string(reinterpret_cast<const char*>(ramp.data()), header.dataSize));
+  ASSERT_TRUE(LoadAsset<Sound>("music/Ramp")->isStreamed());
+  heard.reserve(2 * 8192);
+  Mix_SetPostMix(Hear, nullptr);
+  Source("clip: music/Ramp, loop: true, playOnEnable: true");
+  for (int wait = 0; wait < 500 && heardCount < heard.capacity(); ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  Mix_SetPostMix(nullptr, nullptr);
+
+  ASSERT_EQ(heard.size(), heard.capacity());
+  for (std::size_t frame = 0; frame < heard.size() / 2; ++frame) {
+    ASSERT_EQ(heard[2 * frame], ramp[frame]) << frame;
+    ASSERT_EQ(heard[2 * frame + 1], ramp[frame]) << frame;
+  }
 }
 
 TEST_F(Audio, WithoutADeviceEverythingGoesOnSilently) {
