@@ -120,8 +120,12 @@ class Player {
       StrikeSafely();
     }
   }
+  // Drops the times of the frames on the way, which would else come in one answer of megabytes that counts as memory.
   void PlayToLine(int target) {
-    while (line() < target) PlayTaps(1);
+    while (line() < target) {
+      PlayTaps(1);
+      TakeTimes();
+    }
   }
 
   // Over frames of a run with nothing in flight. The time bar is refilled, since no tap refills it meanwhile.
