@@ -14,7 +14,7 @@ namespace {
 void Record(std::string_view kind, const Sound& sound) {
   std::string_view name = sound.name;
   name.remove_prefix(name.rfind('/') + 1);
-  journal::Record(std::string(kind).append(name.substr(0, name.find('.'))));
+  journal::Record(kind, name.substr(0, name.find('.')));
 }
 
 }  // namespace

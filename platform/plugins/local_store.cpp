@@ -169,7 +169,7 @@ class LocalStore final : public Controller, public ExtensionProvider, public App
     screen_->productLbl->set_text(id);
     screen_->priceLbl->set_text(Format("{0} {1}", product.localizedPrice, product.isoCurrencyCode));
     screen_->onClosed = Callback<bool>::Unowned([this, id](bool isConfirmed) { Answer(id, isConfirmed); });
-    journal::Record("store:" + id);
+    journal::Record("store:", id);
   }
 
   void ConfirmPendingPurchase(const Product& product) override { Finish(product.transactionID); }

@@ -138,7 +138,7 @@ bool isQuitRequested() { return quitRequested; }
 
 void OpenUrl(const std::string& address) {
   if (address.empty()) return;
-  journal::Record("open:" + address);
+  journal::Record("open:", address);
   if (!state.isSimulated && SDL_OpenURL(address.c_str()) != 0) {
     log::Warning(fmt::format("Cannot open {}: {}", address, SDL_GetError()));
   }

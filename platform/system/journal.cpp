@@ -1,7 +1,6 @@
 #include "platform/system/journal.h"
 
 #include <mutex>
-#include <utility>
 
 #include "platform/system/application.h"
 
@@ -9,19 +8,27 @@ namespace platform::journal {
 namespace {
 
 std::mutex mutex;
-std::vector<std::string> events;
+// Each event ends in a null character. Once the text has grown, recording one allocates nothing in a frame.
+std::string events;
 
 }  // namespace
 
-void Record(std::string_view event) {
+void Record(std::string_view kind, std::string_view detail) {
   if (!application::isSimulated()) return;
   const std::scoped_lock lock(mutex);
-  events.emplace_back(event);
+  events.append(kind).append(detail).push_back('\0');
 }
 
 std::vector<std::string> Take() {
   const std::scoped_lock lock(mutex);
-  return std::exchange(events, {});
+  std::vector<std::string> taken;
+  for (std::size_t start = 0; start < events.size();) {
+    const std::size_t end = events.find('\0', start);
+    taken.emplace_back(events, start, end - start);
+    start = end + 1;
+  }
+  events.clear();
+  return taken;
 }
 
 }  // namespace platform::journal

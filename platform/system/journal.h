@@ -8,8 +8,9 @@
 // record.
 namespace platform::journal {
 
-// Does nothing unless the engine is simulated.
-void Record(std::string_view event);
+// Does nothing unless the engine is simulated. The event is `kind` followed by `detail`, so that a caller builds no
+// text that nobody records.
+void Record(std::string_view kind, std::string_view detail = {});
 // The events since the last call, oldest first.
 std::vector<std::string> Take();
 

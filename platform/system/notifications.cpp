@@ -26,7 +26,7 @@ void DeliverDue() {
   while (!scheduled.empty() && scheduled.begin()->first <= date::utcNow()) {
     const Notification& due = scheduled.begin()->second;
     log::Info("Notification: " + due.title + ": " + due.text);
-    journal::Record("notify:" + due.title);
+    journal::Record("notify:", due.title);
     scheduled.erase(scheduled.begin());
   }
 }

@@ -38,7 +38,7 @@ void Rumble(Uint16 strength, std::int64_t milliseconds) {
 
 void Start(std::int64_t milliseconds) {
   if (milliseconds <= 0) return;
-  journal::Record("vibrate:" + std::to_string(milliseconds));
+  journal::Record("vibrate:", std::to_string(milliseconds));
   Rumble(kStrength, milliseconds);
 }
 

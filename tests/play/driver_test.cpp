@@ -30,6 +30,7 @@ class Probe : public Component, public DragHandler {
         .Field("key", &Probe::key)
         .Field("weights", &Probe::weights)
         .Field("litters", &Probe::litters)
+        .Field("opens", &Probe::opens)
         .State("clicks", &Probe::clicks)
         .State("typed", &Probe::typed)
         .State("dragged", &Probe::dragged)
@@ -46,6 +47,7 @@ class Probe : public Component, public DragHandler {
   void Update() override {
     typed += input::typedText();
     if (litters) litter = std::make_unique<int>();
+    if (opens) application::OpenUrl(address);
     if (input::IsDown(Key::F1)) throw std::runtime_error("F1 fails on purpose");
   }
 
@@ -53,6 +55,8 @@ class Probe : public Component, public DragHandler {
   Key key = Key::Home;
   std::vector<float> weights{0.1f, 2};
   bool litters = false;
+  bool opens = false;
+  std::string address = "https://example.org/every/frame";
   int clicks = 0;
   std::string typed;
   Vector2 dragged;
@@ -205,6 +209,13 @@ TEST_F(DriverTest, DrawsOnRequestAndCountsAndTimesTheFrames) {
   Set("Probe.litters", true);
   Step(20);
   EXPECT_EQ(Do("stats")["allocations"], before["allocations"].get<int>() + 20);
+  Set("Probe.litters", false);
+  Set("Probe.opens", true);
+  Step(20);
+  const Json opened = Do("stats");
+  Step(20);
+  EXPECT_EQ(Do("stats")["allocations"], opened["allocations"]) << "once its text has grown, the record costs nothing";
+  Set("Probe.opens", false);
 
   Do("draw on");
   Step();
