@@ -222,6 +222,28 @@ Node ParseYaml(const std::string& text, const std::string& file) {
   return builder.TakeRoot();
 }
 
-Node LoadYaml(const std::string& path) { return ParseYaml(resources::Read(path), path); }
+namespace {
+
+struct DocumentCache {
+  int keepers = 0;
+  std::map<std::string, Node, std::less<>> documents;
+};
+
+thread_local DocumentCache documentCache;
+
+}  // namespace
+
+Node LoadYaml(const std::string& path) {
+  if (documentCache.keepers == 0) return ParseYaml(resources::Read(path), path);
+  const auto kept = documentCache.documents.find(path);
+  if (kept != documentCache.documents.end()) return kept->second;
+  return documentCache.documents[path] = ParseYaml(resources::Read(path), path);
+}
+
+KeptDocuments::KeptDocuments() { ++documentCache.keepers; }
+
+KeptDocuments::~KeptDocuments() {
+  if (--documentCache.keepers == 0) documentCache.documents.clear();
+}
 
 }  // namespace platform

@@ -78,4 +78,14 @@ Node ParseYaml(const std::string& text, const std::string& file);
 // Reads a packaged file, such as "clips/idle.yaml".
 Node LoadYaml(const std::string& path);
 
+// While one lives on this thread, `LoadYaml` parses each file once: loading a level reads some models and templates
+// dozens of times. The outermost drops the documents, so that they take memory only while content loads.
+class KeptDocuments {
+ public:
+  KeptDocuments();
+  ~KeptDocuments();
+  KeptDocuments(const KeptDocuments&) = delete;
+  KeptDocuments& operator=(const KeptDocuments&) = delete;
+};
+
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 
+#include "platform/content/node.h"
 #include "platform/content/resources.h"
 #include "platform/content/tree_builder.h"
 #include "platform/scene/lifecycle.h"
@@ -69,6 +70,7 @@ void Replace(const Blueprint& scene) {
 }
 
 void Advance(Request& request) {
+  const KeptDocuments documents;
   const int step = request.stepsDone++;
   if (request.isAtOnce) {
     LoadNow(request.name);
@@ -103,7 +105,10 @@ void Load(const std::string& name) { Begin({.name = name, .isAtOnce = true}); }
 
 std::shared_ptr<const LoadOperation> LoadAsync(const std::string& name) { return Begin({.name = name}); }
 
-void LoadNow(const std::string& name) { Replace(ReadSceneBlueprint(name)); }
+void LoadNow(const std::string& name) {
+  const KeptDocuments documents;
+  Replace(ReadSceneBlueprint(name));
+}
 
 const std::string& activeName() { return active; }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/ordered_map.h"
+#include "platform/content/node.h"
 #include "platform/content/resources.h"
 #include "platform/content/tree_builder.h"
 #include "platform/scene/lifecycle.h"
@@ -73,6 +74,7 @@ bool Template::Exists(const std::string& name) {
 
 Template Template::Load(const std::string& name) {
   if (const auto known = templates.find(name); known != templates.end()) return known->second;
+  const KeptDocuments documents;
   const Blueprint blueprint = ReadTemplateBlueprint(name);
   const std::size_t countBefore = templates.size();
   const Template root(Lifecycle::MakeTemplateRoot(blueprint.name));

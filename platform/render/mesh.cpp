@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/content/node.h"
 #include "platform/render/model.h"
 
 namespace platform {
 
-AssetRef<Mesh> Mesh::Load(const std::string& name) { return BuildModel(LoadModelFile(name)); }
+AssetRef<Mesh> Mesh::Load(const std::string& name) {
+  const KeptDocuments documents;
+  return BuildModel(LoadModelFile(name));
+}
 
 AssetRef<Mesh> Mesh::Parse(const Node& node) { return BuildModel(node); }
 

@@ -374,6 +374,21 @@ TEST_F(ContentLoading, AValuePathReadsAndWritesThroughReferencesRecordsAndLists)
   EXPECT_THROW(Set("Doll.target.activeInHierarchy", "false"), ContentError);
 }
 
+TEST_F(ContentLoading, KeptDocumentsAreParsedOnceUntilTheOutermostKeeperEnds) {
+  const auto value = [] { return LoadYaml("notes/count.yaml")["count"].AsText(); };
+  WriteContent("notes/count.yaml", "count: 1");
+  {
+    const KeptDocuments outer;
+    EXPECT_EQ(value(), "1");
+    WriteContent("notes/count.yaml", "count: 2");
+    {
+      const KeptDocuments inner;
+    }
+    EXPECT_EQ(value(), "1");
+  }
+  EXPECT_EQ(value(), "2");
+}
+
 TEST_F(ContentLoading, APathCannotLeaveThePackage) {
   const std::string secret = test::WriteFile("secret.txt", "secret");
 
