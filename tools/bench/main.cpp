@@ -225,6 +225,10 @@ void Start(const app::Options& options) {
 void Modes(const app::Options& options) {
   Player player(options);
   player.AwaitPage("Menu");
+  // The first drawn frame makes the context, compiles shaders and paints the sprites: the start pays for that, and
+  // is measured with it.
+  player.Do("draw on");
+  player.Do("step 1");
   float worstChange = 0;
   float worstUndrawn = 0;
   std::int64_t idleAllocations = 0;
