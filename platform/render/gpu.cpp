@@ -49,10 +49,12 @@ void main() {
   tinted *= mix(mix(recolor[0], recolor[1], height), mix(recolor[2], recolor[3], height), side);
 #endif
 #if LIT
-  if (normal != vec3(0.0)) {
-    vec3 facing = normalize(mat3(object[6].xyz, object[7].xyz, object[8].xyz) * normal);
-    tinted.rgb *= mix(light[3], light[2], facing.y * 0.5 + 0.5) + light[1] * max(dot(facing, light[0]), 0.0);
-  }
+  // Chosen without a branch: software GL runs both sides of one for every vertex, and pays more for the branch.
+  vec3 turned = mat3(object[6].xyz, object[7].xyz, object[8].xyz) * normal;
+  float length2 = dot(turned, turned);
+  vec3 facing = turned * inversesqrt(max(length2, 1e-30));
+  vec3 lit = mix(light[3], light[2], facing.y * 0.5 + 0.5) + light[1] * max(dot(facing, light[0]), 0.0);
+  tinted.rgb *= length2 > 0.0 ? lit : vec3(1.0);
 #endif
   shade = vec4(min(tinted.rgb, 1.0) * tinted.a, tinted.a);
 #if TEXTURING
