@@ -6,6 +6,7 @@
 #include "framework/core/coroutines/global_coroutine.h"
 #include "framework/core/extensions/engine_objects.h"
 #include "framework/devtools/debug_panel.h"
+#include "framework/dormant/spaces/plane_steps.h"
 #include "framework/dormant/spaces/space.h"
 #include "platform/content/type.h"
 #include "platform/render/camera.h"
@@ -21,7 +22,6 @@ using DebugTools::DebugPanel;
 using Extensions::ExtensionsEngine::Angle;
 using Extensions::ExtensionsEngine::Rotate;
 
-constexpr float kNoMove = 1e-10f;
 // A tap is quicker than this, and moves no further than this share of the screen's height.
 constexpr float kTapSeconds = 0.2f;
 constexpr float kTapTravel = 0.05f;
@@ -36,26 +36,6 @@ constexpr float kPullRate = 10;
 constexpr float kZoomEaseRate = 4;
 // The view turns back upright in a quarter of a second.
 constexpr float kUprightRate = 4;
-
-float SquaredLength(Vector2 vector) { return glm::dot(vector, vector); }
-
-float MoveTowards(float current, float target, float maxDelta) {
-  if (std::abs(target - current) <= maxDelta) return target;
-  return current + std::copysign(maxDelta, target - current);
-}
-
-Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDelta) {
-  const Vector2 gap = target - current;
-  const float distance = glm::length(gap);
-  if (distance <= maxDelta || distance == 0) return target;
-  return current + gap / distance * maxDelta;
-}
-
-float MoveTowardsAngle(float current, float target, float maxDelta) {
-  const float gap = DeltaAngle(current, target);
-  if (std::abs(gap) <= maxDelta) return target;
-  return current + std::copysign(maxDelta, gap);
-}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "framework/core/extensions/engine_objects.h"
+#include "framework/dormant/spaces/plane_steps.h"
 #include "framework/runtime/game_time.h"
 #include "framework/ui/pages/ui_manager.h"
 #include "platform/content/type.h"
@@ -13,13 +14,6 @@
 #include "platform/scene/scene_object.h"
 
 namespace Ondrix::Spaces {
-namespace {
-
-constexpr float kNoMove = 1e-10f;
-
-float SquaredLength(Vector2 vector) { return glm::dot(vector, vector); }
-
-}  // namespace
 
 float SpaceCamera::Discretor::scaledPeriod() const { return std::ceil(camera->viewSize() * period); }
 
