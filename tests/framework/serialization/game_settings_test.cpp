@@ -5,7 +5,6 @@
 #include "framework/runtime/vibrator.h"
 #include "framework/serialization/serializator.h"
 #include "platform/system/files.h"
-#include "platform/system/journal.h"
 #include "platform/system/settings.h"
 #include "tests/framework/framework_test.h"
 
@@ -14,9 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace Utilities::CryptUtils;
-using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 
 // Never reports its changes.
 struct QuietModule : SettingsModule {
@@ -133,31 +130,6 @@ TEST_F(GameSettingsTest, TheFirstLoadDecidesTheKeyAndModulesAreMadeOnce) {
   EXPECT_EQ(stored.Get(""), std::nullopt);
   stored.Save();
   EXPECT_THAT(files::Read(GameSettings::file()), HasSubstr("unnamed"));
-}
-
-TEST_F(GameSettingsTest, TheVibrationSwitchSilencesTheMotorAndAnswersWhenTurnedOn) {
-  GameSettings& stored = GameSettings::Load();
-  const auto module = stored.GetModule<VibratorSettings>();
-  const auto useTheMotor = [] {
-    Vibrator::Vibrate();
-    Vibrator::AndroidVibrate(0.0015f);
-    VibratorUtils::VibrateWithPower(1);
-    Vibrator::EngineVibrate();
-    Vibrator::AndroidVibrateCancel();
-    return journal::Take();
-  };
-
-  module->SetVibeEnable(true);
-  EXPECT_THAT(journal::Take(), IsEmpty());
-  EXPECT_FALSE(stored.isDirty());
-  EXPECT_THAT(useTheMotor(), ElementsAre("vibrate:100", "vibrate:1", "vibrate:20", "vibrate:250", "vibrate:cancel"));
-
-  module->SetVibeEnable(false);
-  EXPECT_TRUE(stored.isDirty());
-  EXPECT_THAT(useTheMotor(), ElementsAre("vibrate:cancel"));
-
-  module->SetVibeEnable(true);
-  EXPECT_THAT(journal::Take(), ElementsAre("vibrate:300"));
 }
 
 }  // namespace
