@@ -28,7 +28,7 @@ class ContentSound : public Component {
 
   std::vector<Sound> clips;
 
-  void Play(const std::string& clip_name);
+  void Play(const std::string& soundName);
   std::vector<std::string> GetClipNames() const { return {}; }
 };
 
