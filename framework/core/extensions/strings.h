@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,6 +13,10 @@ namespace Ondrix::Extensions {
 namespace ExtensionString {
 
 constexpr bool IsNullOrEmpty(std::string_view text) { return text.empty(); }
+
+// A hash of the text's 16-bit code units, from -32767 to 32767. Each unit is a step of the random generator, so the
+// definition stands with it; keyed draws and stored ids rely on the values.
+std::int64_t CheckSum(std::string_view text);
 
 // Throws `FormatError`.
 template <class... Values>

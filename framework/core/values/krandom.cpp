@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "framework/core/extensions/strings.h"
 #include "platform/data/utf8.h"
 #include "platform/system/random.h"
 

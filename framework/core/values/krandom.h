@@ -8,15 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/core/extensions/strings.h"
 #include "framework/core/values/ranges.h"
 #include "framework/vocabulary.h"
-
-namespace Ondrix::Extensions::ExtensionString {
-
-// A hash of the text's 16-bit code units, from -32767 to 32767.
-std::int64_t CheckSum(std::string_view text);
-
-}  // namespace Ondrix::Extensions::ExtensionString
 
 namespace Ondrix::Utilities {
 

@@ -1,6 +1,6 @@
 #include "game/meta/time/notifications.h"
 
-#include "framework/core/values/krandom.h"
+#include "framework/core/extensions/strings.h"
 #include "framework/devtools/debug_panel.h"
 #include "game/meta/time/true_time.h"
 #include "platform/content/type.h"

@@ -6,6 +6,7 @@
 #include <limits>
 #include <set>
 
+#include "framework/core/extensions/strings.h"
 #include "framework/core/values/krandom_extensions.h"
 
 namespace Ondrix::Utilities {
