@@ -35,8 +35,6 @@ class UiRect final : public Component {
   void set_size(Vector2 size);
 
   // The bottom left corner from `anchorMin`, and the top right corner from `anchorMax`.
-  Vector2 offsetMin() const { return position() - size_ * pivot_; }
-  Vector2 offsetMax() const { return position() + size_ * (1.0f - pivot_); }
   void SetOffsets(Vector2 min, Vector2 max);
 
   void FillParent();
