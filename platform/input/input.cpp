@@ -39,7 +39,6 @@ struct Frame {
   std::vector<InputEvent> events;
   std::array<Switch, static_cast<std::size_t>(Key::F12) + 1> keys;
   std::array<Switch, 3> buttons;
-  std::string typedText;
   Vector2 mousePosition, wheel;
   std::vector<Touch> touches;
   // What a finger did after the beginning or the end that this frame shows.
@@ -109,7 +108,8 @@ void Apply(const InputEvent& event) {
       if (!event.isRepeat) SwitchOf(event.key).Press();
       break;
     case Kind::KeyUp: SwitchOf(event.key).Release(); break;
-    case Kind::Text: frame.typedText += event.text; break;
+    // Text is read from the events.
+    case Kind::Text: break;
     case Kind::Wheel: frame.wheel += event.wheel; break;
     default: event.pointer == kMousePointer ? ApplyMouse(event) : ApplyTouch(event);
   }
@@ -128,7 +128,6 @@ std::span<const InputEvent> events() { return frame.events; }
 bool IsDown(Key key) { return VisibleSwitchOf(key).isDown; }
 bool IsHeld(Key key) { return VisibleSwitchOf(key).isHeld; }
 bool IsUp(Key key) { return VisibleSwitchOf(key).isUp; }
-const std::string& typedText() { return frame.typedText; }
 void WithholdKeys(Ref<Object> taker) { keyTakers.push_back(taker); }
 
 bool IsDown(MouseButton button) { return SwitchOf(button).isDown; }
@@ -184,7 +183,6 @@ void ReleaseAll() {
 void BeginFrame() {
   for (Switch& key : frame.keys) key.BeginFrame();
   for (Switch& button : frame.buttons) button.BeginFrame();
-  frame.typedText.clear();
   frame.wheel = {};
   AgeTouches();
 

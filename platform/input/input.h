@@ -48,7 +48,6 @@ std::span<const InputEvent> events();
 bool IsDown(Key key);
 bool IsHeld(Key key);
 bool IsUp(Key key);
-const std::string& typedText();
 // While `taker` exists, no key counts as down, held or up. `events` still has them, for the UI in front.
 void WithholdKeys(Ref<Object> taker);
 

@@ -45,7 +45,9 @@ class Probe : public Component, public DragHandler {
   }
   void OnDrag(const PointerEvent& event) override { dragged = event.position - event.pressPosition; }
   void Update() override {
-    typed += input::typedText();
+    for (const InputEvent& event : input::events()) {
+      if (event.kind == InputEvent::Kind::Text) typed += event.text;
+    }
     if (litters) litter = std::make_unique<int>();
     if (opens) application::OpenUrl(address);
     if (input::IsDown(Key::F1)) throw std::runtime_error("F1 fails on purpose");

@@ -54,12 +54,11 @@ TEST(Input, EverythingWithinOneFrameIsSeenInOrderAndOnlyThen) {
   EXPECT_THAT(Kinds(), ElementsAre(Kind::PointerDown, Kind::Text, Kind::PointerUp, Kind::Text, Kind::Wheel));
   EXPECT_TRUE(input::IsDown(MouseButton::Left) && input::IsUp(MouseButton::Left));
   EXPECT_EQ(input::events().back().position, Vector2(3, 4));
-  EXPECT_EQ(input::typedText(), "aü");
+  EXPECT_EQ(input::events()[1].text + input::events()[3].text, "aü");
   EXPECT_THAT(input::touches(), IsEmpty());
 
   input::BeginFrame();
   EXPECT_THAT(Kinds(), IsEmpty());
-  EXPECT_EQ(input::typedText(), "");
   EXPECT_EQ(input::wheel(), Vector2(0));
   EXPECT_EQ(input::mousePosition(), Vector2(3, 4));
 }
