@@ -26,7 +26,7 @@ void ContentSound::Describe(Type<ContentSound>& type) {
   type.Base<Component>().Field("clips", &ContentSound::clips).Action("Play", &ContentSound::Play);
 }
 
-void ContentSound::Play(const std::string& soundName) { AudioAssistant::Shot(SoundOf(clips, soundName)); }
+void ContentSound::Play(const std::string& clip_name) { AudioAssistant::Shot(SoundOf(clips, clip_name)); }
 
 namespace Ondrix {
 

@@ -28,7 +28,7 @@ class ContentSound : public Component {
 
   std::vector<Sound> clips;
 
-  void Play(const std::string& soundName);
+  void Play(const std::string& clip_name);
   std::vector<std::string> GetClipNames() const { return {}; }
 };
 

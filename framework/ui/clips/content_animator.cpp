@@ -154,11 +154,11 @@ void ContentAnimator::Describe(Type<ContentAnimator>& type) {
       .Action("RewindAndPlay", &ContentAnimator::RewindAndPlay);
 }
 
-void ContentAnimator::Play(const std::string& clipName) { Begin(clipName, From::WhereItIs); }
+void ContentAnimator::Play(const std::string& clip_name) { Begin(clip_name, From::WhereItIs); }
 
-void ContentAnimator::RewindAndPlay(const std::string& clipName) { Begin(clipName, From::Start); }
+void ContentAnimator::RewindAndPlay(const std::string& clip_name) { Begin(clip_name, From::Start); }
 
-WaitWhile ContentAnimator::PlayAndWait(const std::string& clipName) {
-  Play(clipName);
-  return WhilePlaying(clipName);
+WaitWhile ContentAnimator::PlayAndWait(const std::string& clip_name) {
+  Play(clip_name);
+  return WhilePlaying(clip_name);
 }

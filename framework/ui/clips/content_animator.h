@@ -96,8 +96,8 @@ class ContentAnimator : public Ondrix::NamedClipPlayer {
   static void Describe(Type<ContentAnimator>& type);
 
   // A clip that is playing goes on.
-  void Play(const std::string& clipName);
-  void RewindAndPlay(const std::string& clipName);
-  WaitWhile PlayAndWait(const std::string& clipName);
+  void Play(const std::string& clip_name);
+  void RewindAndPlay(const std::string& clip_name);
+  WaitWhile PlayAndWait(const std::string& clip_name);
   std::vector<std::string> GetClipNames() const { return {}; }
 };

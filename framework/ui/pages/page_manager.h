@@ -42,9 +42,9 @@ class PageManager : public SceneAssistant<Self> {
   std::vector<Ref<Transform>> UImodules;
   std::vector<Page> pages;
 
-  void ShowPage(const std::string& pageName) { ShowPage(pageName, false); }
-  void ShowPage(const std::string& pageName, bool immediate) {
-    if (const Page* page = FindPage(pageName)) ShowPage(*page, immediate);
+  void ShowPage(const std::string& page_name) { ShowPage(page_name, false); }
+  void ShowPage(const std::string& page_name, bool immediate) {
+    if (const Page* page = FindPage(page_name)) ShowPage(*page, immediate);
   }
   // `page` is one of `pages`.
   void ShowPage(const Page& page, bool immediate) {
@@ -70,7 +70,7 @@ class PageManager : public SceneAssistant<Self> {
   // These three are null when there is none. Before the first switch the current page is the default one.
   const Page* GetCurrentPage() const { return history_.empty() ? GetDefaultPage() : &pages.at(history_.back()); }
   const Page* GetDefaultPage() const { return FindPageBy(&Page::default_page, true); }
-  const Page* FindPage(std::string_view pageName) const { return FindPageBy(&Page::name, pageName); }
+  const Page* FindPage(std::string_view page_name) const { return FindPageBy(&Page::name, page_name); }
 
   std::string currentPageName() const { return GetCurrentPage() ? GetCurrentPage()->name : ""; }
   // The names of the pages shown, oldest first.
@@ -80,16 +80,16 @@ class PageManager : public SceneAssistant<Self> {
     return names;
   }
 
-  Ref<PanelType> GetPanel(std::string_view panelName) const {
-    const auto found = std::ranges::find_if(panels_, [&](auto panel) { return panel && panel->name() == panelName; });
+  Ref<PanelType> GetPanel(std::string_view panel_name) const {
+    const auto found = std::ranges::find_if(panels_, [&](auto panel) { return panel && panel->name() == panel_name; });
     return found != panels_.end() ? *found : nullptr;
   }
-  void FreezPanel(std::string_view panelName, bool value) {
-    if (const Ref<PanelType> panel = GetPanel(panelName)) panel->freez = value;
+  void FreezPanel(std::string_view panel_name, bool value) {
+    if (const Ref<PanelType> panel = GetPanel(panel_name)) panel->freez = value;
   }
   // These two leave the history alone, and take frozen panels too.
-  void SetPanelVisible(std::string_view panelName, bool visible, bool immediate) {
-    if (const Ref<PanelType> panel = GetPanel(panelName)) panel->SetVisible(visible, immediate);
+  void SetPanelVisible(std::string_view panel_name, bool visible, bool immediate) {
+    if (const Ref<PanelType> panel = GetPanel(panel_name)) panel->SetVisible(visible, immediate);
   }
   void HideAll(bool immediate) {
     for (const Ref<PanelType>& panel : panels_) {
@@ -147,8 +147,8 @@ class PageManager : public SceneAssistant<Self> {
   }
 
   // For content, whose actions take one argument.
-  void ShowPanel(const std::string& panelName) { SetPanelVisible(panelName, true, false); }
-  void HidePanel(const std::string& panelName) { SetPanelVisible(panelName, false, false); }
+  void ShowPanel(const std::string& panel_name) { SetPanelVisible(panel_name, true, false); }
+  void HidePanel(const std::string& panel_name) { SetPanelVisible(panel_name, false, false); }
 
   Vector2 screenSize_;
   std::vector<Ref<PanelType>> panels_;
