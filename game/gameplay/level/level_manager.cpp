@@ -206,7 +206,7 @@ Vector3 LevelManager::SpawnEnemyOrObject() {
 }
 
 Vector3 LevelManager::SpawnTarget(std::vector<ObjectSpawnInfo>& kinds) {
-  const Ref<FieldObject> target = ChooseKind(kinds, spawnObjectIndex_).GetItem(spawnObjectIndex_, root);
+  const Ref<FieldObject> target = ChooseKind(kinds, spawnObjectIndex_).GetItem(root);
   lSpawnedFieldObject.push_back(target);
   SetPosFieldObject(*target);
   return target->bodyTrans->position();
@@ -231,7 +231,6 @@ bool LevelManager::NextFacing() {
 
 void LevelManager::SetNextFieldItem(Vector3 position) {
   const int line = spawnObjectIndex_;
-  std::erase_if(lSpawnFieldItems, [](const Ref<FieldItem>& placed) { return !placed; });
   for (const Ref<FieldItem>& placed : lSpawnFieldItems) placed->CheckRecycle(line - despawnAddLine, false);
 
   Ref<FieldItem> item = coinInfo.SpawnItem(line, root);

@@ -73,7 +73,7 @@ class LevelManager : public Component {
   Ref<FieldObject> curtarget;
   // The targets behind the current one, nearest first.
   std::vector<Ref<FieldObject>> lSpawnedFieldObject;
-  // Every pickup that was placed and is still pooled.
+  // Every pickup that was ever placed.
   std::vector<Ref<FieldItem>> lSpawnFieldItems;
   // The player's side.
   bool isCurrentRight = true;

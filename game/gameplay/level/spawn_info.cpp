@@ -26,56 +26,7 @@ Ref<T> TakeFrom(std::vector<Ref<T>>& pool, const Template& original, Ref<Transfo
   return TakeFrom(pool, original, root, [](const T&) { return true; });
 }
 
-template <class T>
-bool IsUsed(const Ref<T>& item) {
-  return item->isUsed;
-}
-bool IsUsed(const SpawnedItemInfo& item) { return item.isUsed; }
-
-template <class T>
-SceneObject& ObjectOf(const Ref<T>& item) {
-  return item->object();
-}
-SceneObject& ObjectOf(const SpawnedItemInfo& item) { return *item.mGo; }
-
-// After a take on that line: destroys the idle instances that `counts` beyond the demand for them.
-template <class Item, class Counts>
-void LetGoOfSurplus(std::vector<Item>& pool, PoolDemand& demand, int line, Counts counts) {
-  int counted = 0;
-  int inUse = 0;
-  for (const Item& item : pool) {
-    if (!counts(item)) continue;
-    ++counted;
-    inUse += IsUsed(item);
-  }
-  int surplus = counted - demand.Note(line, inUse);
-  for (auto item = pool.begin(); surplus > 0 && item != pool.end();) {
-    if (!counts(*item) || IsUsed(*item)) {
-      ++item;
-      continue;
-    }
-    Destroy(ObjectOf(*item));
-    item = pool.erase(item);
-    --surplus;
-  }
-}
-
-template <class Item>
-void LetGoOfSurplus(std::vector<Item>& pool, PoolDemand& demand, int line) {
-  LetGoOfSurplus(pool, demand, line, [](const Item&) { return true; });
-}
-
 }  // namespace
-
-int PoolDemand::Note(int line, int inUse) {
-  if (line >= spanStart_ + kSpanLines) {
-    lastPeak_ = line < spanStart_ + 2 * kSpanLines ? peak_ : 0;
-    peak_ = 0;
-    spanStart_ = line;
-  }
-  peak_ = std::max(peak_, inUse);
-  return std::max(peak_, lastPeak_);
-}
 
 void SpawnProb::Describe(Type<SpawnProb>& type) {
   type.Field("firstSpawnLineIndex", &SpawnProb::firstSpawnLineIndex)
@@ -101,10 +52,9 @@ void ObjectSpawnInfo::Describe(Type<ObjectSpawnInfo>& type) {
   type.Base<SpawnProb>().Field("template", &ObjectSpawnInfo::template_).State("lSpawned", &ObjectSpawnInfo::lSpawned);
 }
 
-Ref<FieldObject> ObjectSpawnInfo::GetItem(int line, Ref<Transform> root) {
+Ref<FieldObject> ObjectSpawnInfo::GetItem(Ref<Transform> root) {
   const Ref<FieldObject> target = TakeFrom(lSpawned, template_, root);
   target->isUsed = true;
-  LetGoOfSurplus(lSpawned, demand, line);
   return target;
 }
 
@@ -117,7 +67,6 @@ void FieldBoostItemInfo::Describe(Type<FieldBoostItemInfo>& type) {
 Ref<FieldItem> FieldBoostItemInfo::GetItem(int line, Ref<Transform> root) {
   const Ref<FieldItem> boost = TakeFrom(lSpawned, template_, root);
   boost->SetInfo(line);
-  LetGoOfSurplus(lSpawned, demand, line);
   return boost;
 }
 
@@ -135,8 +84,6 @@ Ref<FieldItem> CoinSpawnInfo::SpawnItem(int line, Ref<Transform> root) {
   const auto hasThatSize = [isBig](const CoinItem& coin) { return coin.isBigCoin == isBig; };
   const Ref<CoinItem> coin = TakeFrom(lSpawned, isBig ? bigCoin : smallCoin, root, hasThatSize);
   coin->SetInfo(line);
-  LetGoOfSurplus(lSpawned, isBig ? bigDemand : smallDemand, line,
-                 [&](const Ref<CoinItem>& other) { return hasThatSize(*other); });
   return coin;
 }
 
@@ -151,10 +98,7 @@ SpawnedItemInfo& BackgroundSpawnInfo::GetItem(int line, Ref<Transform> root) {
   item->mGo->SetActive(true);
   item->isUsed = true;
   item->despawnLine = line + size;
-  // Letting go moves the items within the list.
-  const Ref<SceneObject> taken = item->mGo;
-  LetGoOfSurplus(lSpawned, demand, line);
-  return *std::ranges::find(lSpawned, taken, &SpawnedItemInfo::mGo);
+  return *item;
 }
 
 void BackgroundSpawnInfo::Recycle(int despawnLine) {

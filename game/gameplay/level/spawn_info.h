@@ -31,32 +31,15 @@ struct SpawnProb {
   bool CanSpawn(int line);
 };
 
-// The most instances of a pool that were in use at once, over the last span of lines or two. A pool keeps no more, so
-// that a long run holds no more objects than a short one, and rarely copies a template again.
-class PoolDemand {
- public:
-  // Notes a take on that line, with `inUse` instances out after it, and gives how many the pool keeps.
-  int Note(int line, int inUse);
-
- private:
-  static constexpr int kSpanLines = 500;
-
-  int spanStart_ = 0;
-  int peak_ = 0;
-  int lastPeak_ = 0;
-};
-
-// Each of the records below is a pool: it copies its template, under `root`, only when no instance is idle, and
-// destroys idle instances beyond its demand.
+// Each of the records below is a pool: it copies its template, under `root`, only when no instance is idle.
 
 struct ObjectSpawnInfo : SpawnProb {
   static void Describe(Type<ObjectSpawnInfo>& type);
 
   Template template_;
   std::vector<Ref<FieldObject>> lSpawned;
-  PoolDemand demand;
 
-  Ref<FieldObject> GetItem(int line, Ref<Transform> root);
+  Ref<FieldObject> GetItem(Ref<Transform> root);
 };
 
 struct FieldBoostItemInfo : SpawnProb {
@@ -64,7 +47,6 @@ struct FieldBoostItemInfo : SpawnProb {
 
   Template template_;
   std::vector<Ref<FieldItem>> lSpawned;
-  PoolDemand demand;
 
   Ref<FieldItem> GetItem(int line, Ref<Transform> root);
 };
@@ -77,7 +59,6 @@ struct CoinSpawnInfo {
   Template smallCoin;
   Template bigCoin;
   std::vector<Ref<CoinItem>> lSpawned;
-  PoolDemand smallDemand, bigDemand;
 
   // None when the line gets no coin.
   Ref<FieldItem> SpawnItem(int line, Ref<Transform> root);
@@ -96,7 +77,6 @@ struct BackgroundSpawnInfo : SpawnProb {
   // How many lines the item takes up.
   int size = 0;
   std::vector<SpawnedItemInfo> lSpawned;
-  PoolDemand demand;
 
   SpawnedItemInfo& GetItem(int line, Ref<Transform> root);
   // Frees and hides the items that end at or before that line.

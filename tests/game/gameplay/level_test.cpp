@@ -197,22 +197,20 @@ TEST_F(LevelTest, EverythingIsRecycledBehindThePlayer) {
   }
 }
 
-TEST_F(LevelTest, PoolsKeepWhatTheirBusiestRecentStretchNeeded) {
+// A coin or a dying target may still be on screen, or referred to, long after it was freed: pools never shrink.
+TEST_F(LevelTest, PoolsKeepEveryInstanceForTheWholeRun) {
   Load("LevelManager: {coinInfo: {coinProb: 1, bigCoinProb: 0}}");
   while (level->spawnObjectIndex() < 300) BuildLine();
   const std::vector<Ref<CoinItem>> busy = level->coinInfo.lSpawned;
+  const std::vector<Ref<FieldItem>> placed = level->lSpawnFieldItems;
   ASSERT_EQ(busy.size(), 20);
-
-  while (level->spawnObjectIndex() < 1500) BuildLine();
-  EXPECT_EQ(level->coinInfo.lSpawned, busy) << "a steady demand copies nothing again";
 
   level->coinInfo.coinProb = 0.1f;
   while (level->spawnObjectIndex() < 2800) BuildLine();
   Step();
-  EXPECT_LT(level->coinInfo.lSpawned.size(), 10);
-  EXPECT_EQ(std::ranges::count_if(busy, [](const Ref<CoinItem>& coin) { return !coin; }),
-            busy.size() - level->coinInfo.lSpawned.size());
-  EXPECT_EQ(Placed("Coin").size(), level->coinInfo.lSpawned.size());
+  EXPECT_EQ(level->coinInfo.lSpawned, busy);
+  EXPECT_EQ(level->lSpawnFieldItems, placed);
+  EXPECT_TRUE(std::ranges::all_of(busy, [](const Ref<CoinItem>& coin) { return bool(coin); }));
 }
 
 TEST_F(LevelTest, ButtonsChooseTheSideAndOnlyKillsBuildLines) {
