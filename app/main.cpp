@@ -15,17 +15,11 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view kAbout = "Steer with the mouse, by touch or with the arrow keys. Escape goes back.\n";
-constexpr int kDefaultFrameRate = 60;
 constexpr Clock::duration kPausedPoll = 100ms;
 
 // No more frames than the display shows: where the swap does not wait for it, as in software, this is what lets the
 // game sleep between frames.
-Clock::duration FramePeriod() {
-  const int target = application::targetFrameRate();
-  const int shown = screen::refreshRate();
-  const int rate = std::min(target > 0 ? target : kDefaultFrameRate, shown > 0 ? shown : kDefaultFrameRate);
-  return Clock::duration(1s) / rate;
-}
+Clock::duration FramePeriod() { return Clock::duration(1s) / application::FrameRate(screen::refreshRate()); }
 
 void Play(const app::Options& options) {
   const std::unique_ptr<Engine> engine = app::StartGame(options);

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -118,6 +119,13 @@ bool isSimulated() { return state.isSimulated; }
 
 int targetFrameRate() { return state.targetFrameRate; }
 void set_targetFrameRate(int rate) { state.targetFrameRate = rate; }
+
+int FrameRate(int refreshRate) {
+  constexpr int kDefaultFrameRate = 60;
+  const int target = state.targetFrameRate > 0 ? state.targetFrameRate : kDefaultFrameRate;
+  return refreshRate > 0 ? std::min(target, refreshRate) : target;
+}
+
 int sleepTimeout() { return state.sleepTimeout; }
 
 void set_sleepTimeout(int timeout) {

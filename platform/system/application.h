@@ -44,6 +44,9 @@ bool isSimulated();
 // Frames a second; 0 or less leaves the pace to the display.
 int targetFrameRate();
 void set_targetFrameRate(int rate);
+// The frames a second to run: the target, or 60 without one, but no more than a display of `refreshRate` hertz shows.
+// An unknown rate, 0, caps nothing, so that a target above 60 holds there too.
+int FrameRate(int refreshRate);
 int sleepTimeout();
 void set_sleepTimeout(int timeout);
 // Whether frames go on while the window is put away.
