@@ -123,7 +123,7 @@ void set_targetFrameRate(int rate) { state.targetFrameRate = rate; }
 int FrameRate(int refreshRate) {
   constexpr int kDefaultFrameRate = 60;
   const int target = state.targetFrameRate > 0 ? state.targetFrameRate : kDefaultFrameRate;
-  return refreshRate > 0 ? std::min(target, refreshRate) : target;
+  return std::min(target, refreshRate > 0 ? refreshRate : kDefaultFrameRate);
 }
 
 int sleepTimeout() { return state.sleepTimeout; }

@@ -45,7 +45,8 @@ bool isSimulated();
 int targetFrameRate();
 void set_targetFrameRate(int rate);
 // The frames a second to run: the target, or 60 without one, but no more than a display of `refreshRate` hertz shows.
-// An unknown rate, 0, caps nothing, so that a target above 60 holds there too.
+// An unknown rate, 0, counts as the common 60: where nothing paces the swap, as in software, this is what lets the
+// game sleep between frames.
 int FrameRate(int refreshRate);
 int sleepTimeout();
 void set_sleepTimeout(int timeout);
