@@ -7,7 +7,7 @@
 #include <map>
 #include <optional>
 #include <span>
-#include <tuple>
+#include <utility>
 
 #include "platform/content/resources.h"
 #include "platform/content/value_traits.h"
@@ -340,18 +340,20 @@ class ModelBuilder {
 
   // A side lying against a side of another box, turned the other way, is inside the model where nothing sees it.
   void DropHiddenSides() {
-    std::map<std::tuple<int, float>, std::vector<const BoxSide*>> planes;
-    for (const BoxSide& side : sides_) planes[{side.axis, side.plane}].push_back(&side);
+    const auto planeOf = [](const BoxSide& side) { return std::pair(side.axis, side.plane); };
+    std::ranges::sort(sides_, {}, planeOf);
     std::vector<bool> hidden(vertices_.size(), false);
     bool any = false;
-    for (const auto& [plane, sides] : planes) {
-      for (const BoxSide* side : sides) {
-        if (std::ranges::none_of(sides, [side](const BoxSide* other) { return other->Covers(*side); })) continue;
-        std::fill_n(hidden.begin() + side->firstVertex, side->vertexCount, true);
+    for (auto first = sides_.begin(); first != sides_.end();) {
+      const auto sides = std::ranges::equal_range(first, sides_.end(), planeOf(*first), {}, planeOf);
+      for (const BoxSide& side : sides) {
+        if (std::ranges::none_of(sides, [&side](const BoxSide& other) { return other.Covers(side); })) continue;
+        std::fill_n(hidden.begin() + side.firstVertex, side.vertexCount, true);
         any = true;
       }
+      first = sides.end();
     }
-    sides_.clear();
+    sides_ = {};
     if (!any) return;
 
     std::vector<std::uint32_t> moved(vertices_.size());
