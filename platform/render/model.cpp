@@ -5,9 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <map>
-#include <optional>
-#include <span>
-#include <utility>
 
 #include "platform/content/resources.h"
 #include "platform/content/value_traits.h"
@@ -167,60 +164,6 @@ Matrix4 PoseOf(const Node& solid, Vector3 size) {
   return ComposeMatrix(ReadOr(solid, "at", Vector3()), rotation, scale);
 }
 
-// Only a matrix that moves each axis onto another without rounding lets touching faces be found by equality.
-bool KeepsAxesExactly(const Matrix4& matrix) {
-  if (matrix[0][3] != 0 || matrix[1][3] != 0 || matrix[2][3] != 0 || matrix[3][3] != 1) return false;
-  int rowsUsed = 0;
-  for (int column = 0; column < 3; ++column) {
-    int row = -1;
-    for (int at = 0; at < 3; ++at) {
-      if (matrix[column][at] == 0) continue;
-      if (row >= 0) return false;
-      row = at;
-    }
-    if (row < 0 || (rowsUsed & (1 << row))) return false;
-    rowsUsed |= 1 << row;
-  }
-  return true;
-}
-
-// A side of a plain box, placed, as a rectangle across one axis.
-struct BoxSide {
-  int box = 0;
-  int axis = 0;
-  float plane = 0;
-  // Along the axis, else against it.
-  bool facesPlus = false;
-  Vector2 min, max;
-  std::uint32_t firstVertex = 0;
-  std::uint32_t vertexCount = 0;
-
-  bool Covers(const BoxSide& other) const {
-    return box != other.box && facesPlus != other.facesPlus && min.x <= other.min.x && min.y <= other.min.y &&
-           other.max.x <= max.x && other.max.y <= max.y;
-  }
-};
-
-std::optional<BoxSide> SideOf(std::span<const MeshVertex> corners) {
-  if (corners.size() != 4) return std::nullopt;
-  for (int axis = 0; axis < 3; ++axis) {
-    const float plane = corners[0].position[axis];
-    if (!std::ranges::all_of(corners, [&](const MeshVertex& corner) { return corner.position[axis] == plane; })) {
-      continue;
-    }
-    const auto across = [axis](Vector3 point) { return Vector2(point[(axis + 1) % 3], point[(axis + 2) % 3]); };
-    BoxSide side{.axis = axis, .plane = plane, .min = across(corners[0].position), .max = across(corners[0].position)};
-    for (const MeshVertex& corner : corners) {
-      side.min = glm::min(side.min, across(corner.position));
-      side.max = glm::max(side.max, across(corner.position));
-    }
-    const Vector3 normal = NormalOf({corners[0].position, corners[1].position, corners[2].position});
-    side.facesPlus = normal[axis] > 0;
-    return side;
-  }
-  return std::nullopt;
-}
-
 // Where the solid and its repeated and mirrored copies stand.
 std::vector<Matrix4> PosesOf(const Node& solid, Vector3 size) {
   const Matrix4 pose = PoseOf(solid, size);
@@ -260,7 +203,6 @@ class ModelBuilder {
 
   // Models stay loaded, so they give back what growing left spare.
   AssetRef<Mesh> Finish() {
-    DropHiddenSides();
     vertices_.shrink_to_fit();
     indices_.shrink_to_fit();
     return std::make_shared<Mesh>(std::move(vertices_), std::move(indices_));
@@ -314,62 +256,11 @@ class ModelBuilder {
   void AddShape(const Node& solid, Kind kind, Vector3 size, const Scope& scope) {
     const std::optional<Color> top = scope.palette->Read(solid, "top");
     const Color base = scope.palette->Read(solid, "gradient").value_or(scope.color);
-    const std::size_t firstSide = sides_.size();
-    const auto firstVertex = static_cast<std::uint32_t>(vertices_.size());
-    const bool isPlainBox = kind == Kind::Box && ReadOr(solid, "bevel", 0.0f) == 0 && !solid.Find("taper") &&
-                            !solid.Find("lean") && KeepsAxesExactly(scope.matrix);
     for (const Face& face : ShapedFaces(solid, kind, size)) {
       const bool isTop = top && NormalOf(face).y > 0.6f;
-      const auto first = static_cast<std::uint32_t>(vertices_.size());
       AddFace(face, size, scope,
               [&](Vector3 corner) { return isTop ? *top : Lerp(base, scope.color, HeightIn(size, corner)); });
-      if (!isPlainBox) continue;
-      const auto count = static_cast<std::uint32_t>(vertices_.size()) - first;
-      if (std::optional<BoxSide> side = SideOf(std::span(vertices_).subspan(first, count))) {
-        side->box = boxes_;
-        side->firstVertex = first;
-        side->vertexCount = count;
-        sides_.push_back(*side);
-      }
     }
-    ++boxes_;
-    // What shows through a see-through box must stay.
-    const auto isSeeThrough = [](const MeshVertex& vertex) { return vertex.color.a != 255; };
-    if (std::ranges::any_of(std::span(vertices_).subspan(firstVertex), isSeeThrough)) sides_.resize(firstSide);
-  }
-
-  // A side lying against a side of another box, turned the other way, is inside the model where nothing sees it.
-  void DropHiddenSides() {
-    const auto planeOf = [](const BoxSide& side) { return std::pair(side.axis, side.plane); };
-    std::ranges::sort(sides_, {}, planeOf);
-    std::vector<bool> hidden(vertices_.size(), false);
-    bool any = false;
-    for (auto first = sides_.begin(); first != sides_.end();) {
-      const auto sides = std::ranges::equal_range(first, sides_.end(), planeOf(*first), {}, planeOf);
-      for (const BoxSide& side : sides) {
-        if (std::ranges::none_of(sides, [&side](const BoxSide& other) { return other.Covers(side); })) continue;
-        std::fill_n(hidden.begin() + side.firstVertex, side.vertexCount, true);
-        any = true;
-      }
-      first = sides.end();
-    }
-    sides_ = {};
-    if (!any) return;
-
-    std::vector<std::uint32_t> moved(vertices_.size());
-    std::size_t kept = 0;
-    for (std::size_t vertex = 0; vertex < vertices_.size(); ++vertex) {
-      if (hidden[vertex]) continue;
-      moved[vertex] = static_cast<std::uint32_t>(kept);
-      vertices_[kept++] = vertices_[vertex];
-    }
-    vertices_.resize(kept);
-    std::size_t keptIndices = 0;
-    for (std::size_t first = 0; first < indices_.size(); first += 3) {
-      if (hidden[indices_[first]]) continue;
-      for (int corner = 0; corner < 3; ++corner) indices_[keptIndices++] = moved[indices_[first + corner]];
-    }
-    indices_.resize(keptIndices);
   }
 
   void AddSoftDisc(const Node& solid, Vector3 size, const Scope& scope) {
@@ -402,8 +293,6 @@ class ModelBuilder {
 
   std::vector<MeshVertex> vertices_;
   std::vector<std::uint32_t> indices_;
-  std::vector<BoxSide> sides_;
-  int boxes_ = 0;
 };
 
 }  // namespace

@@ -66,37 +66,6 @@ TEST_F(ModelTest, SolidsAreClosedFaceOutwardsAndStandWhereTheyAreWritten) {
   EXPECT_EQ(Build("[{box: 1, bevel: 0.1}, {quad: 1}]")->triangleCount(), 44 + 2);
 }
 
-TEST_F(ModelTest, BoxSidesAgainstAnotherBoxOfTheSameMeshAreLeftOut) {
-  WriteContent("models/Cube.yaml", "- {box: 1}");
-  struct Case {
-    const char* solids;
-    int triangles;
-    float volume;  // Of what is still closed, or 0.
-  };
-  for (const auto& [solids, triangles, volume] : std::initializer_list<Case>{
-           {"{box: 1}, {box: 1, at: [1, 0, 0]}", 20, 2},
-           {"{box: 1, at: [0.5, 0, 0], mirrorX: true}", 20, 2},
-           {"{model: Cube}, {box: [1, 2, 1], on: [0, 0.5, 0], scale: [1, 0.5, 1]}", 20, 2},
-           // The small side goes; the big one stays, as only part of it touches.
-           {"{box: 1}, {box: 3, at: [2, 0, 0]}", 22, 0},
-           {"{box: 1}, {box: 1, at: [1, 0.5, 0]}", 24, 0},
-           {"{box: 1}, {box: 1, at: [1.001, 0, 0]}", 24, 0},
-           {"{box: 1}, {box: 1, at: [1, 0, 0], color: '#ffffff80'}", 24, 0},
-           {"{box: 1}, {box: 1, at: [1, 0, 0], bevel: 0.1}", 12 + 44, 0},
-           {"{box: 1}, {wedge: 1, at: [1, 0, 0]}", 12 + 8, 0},
-           {"{box: [1, 0, 1]}, {box: [1, 0, 1], at: [0, 0, 1]}", 8, 0},
-       }) {
-    SCOPED_TRACE(solids);
-    const AssetRef<Mesh> mesh = Build(std::string("[") + solids + "]");
-    EXPECT_EQ(mesh->triangleCount(), triangles);
-    if (volume > 0) EXPECT_NEAR(VolumeOf(*mesh), volume, 0.001f);
-    for (const std::uint32_t index : mesh->indices()) EXPECT_LT(index, mesh->vertices().size());
-  }
-
-  // Each moving piece is a mesh of its own, and keeps every side.
-  EXPECT_EQ(Build("[{model: Cube}]")->triangleCount() + Build("[{box: 1, at: [1, 0, 0]}]")->triangleCount(), 24);
-}
-
 TEST_F(ModelTest, VariantsAndIncludedModelsRecolourThroughThePalette) {
   WriteContent("models/Blob.yaml", R"(
 palette: {skin: "#0f0", dark: skin*0.5, hair: "#fff"}
