@@ -169,8 +169,10 @@ void Play(ObjectId source, const AssetRef<Sound>& sound, Playback playback, floa
   ApplyVolume(*channel, sourceVolume);
   if (!sound->isStreamed()) {
     Mix_PlayChannel(channel->index, sound->Samples(), playback == Playback::LoopedClip ? -1 : 0);
-  } else if (const int plays = StartStream(*channel); plays != 0) {
-    Mix_PlayChannel(channel->index, carrier, plays < 0 ? -1 : plays - 1);
+  } else if (const int plays = StartStream(*channel);
+             plays != 0 && Mix_PlayChannel(channel->index, carrier, plays < 0 ? -1 : plays - 1) < 0) {
+    // A channel that never started never finishes, so its stream would stay open.
+    Mix_UnregisterAllEffects(channel->index);
   }
 }
 
