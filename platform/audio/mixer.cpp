@@ -102,7 +102,11 @@ int StartStream(const Channel& channel) {
   }
   const bool loops = channel.playback == Playback::LoopedClip;
   auto* stream = new Stream{file, header.dataSize, header.channels, loops};
-  Mix_RegisterEffect(channel.index, FillFromStream, CloseStream, stream);
+  if (Mix_RegisterEffect(channel.index, FillFromStream, CloseStream, stream) == 0) {
+    log::Error(fmt::format("Cannot play {}: {}", channel.sound->file(), Mix_GetError()));
+    CloseStream(channel.index, stream);
+    return 0;
+  }
   const std::int64_t deviceBytes = header.dataSize / header.channels * 2;
   return loops ? -1 : static_cast<int>((deviceBytes + kCarrierBytes - 1) / kCarrierBytes);
 }
