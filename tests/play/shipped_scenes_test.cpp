@@ -1,0 +1,93 @@
+#include <string>
+#include <vector>
+
+#include "platform/content/scene_loader.h"
+#include "platform/content/template.h"
+#include "platform/content/type_info.h"
+#include "platform/scene/scene.h"
+#include "tests/play/game_play_test.h"
+
+namespace platform {
+namespace {
+
+// Where a player meets a component: in a scene ("Game", "Title") or in a template that a scene copies
+// ("Levels/Straight"), on an object whose path ends with `where`.
+struct Placement {
+  const char* source;
+  const char* type;
+  const char* where;
+};
+
+const std::vector<Placement>& Placements() {
+  static const std::vector<Placement> placements = {
+      // The run.
+      {"Game", "ButtonController", "Field/LeftAndRight/Left"},
+
+      // The menu and its windows.
+
+      // Labels, masks and what keeps them fresh.
+
+      // Buttons, panels and hints.
+
+      // Scenery.
+
+      // Cameras.
+
+      // Developer tools.
+  };
+  return placements;
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The paths of the objects under `root` that carry a component of that type.
+std::vector<std::string> Carriers(SceneObject& root, std::string_view type) {
+  std::vector<std::string> paths;
+  root.Visit(Inactive::Include, [&](SceneObject& object) {
+    for (const Ref<Component>& component : object.GetComponents<Component>()) {
+      if (component->type().name() == type) paths.push_back(object.Path());
+    }
+  });
+  return paths;
+}
+
+std::vector<std::string> CarriersInScene(std::string_view type) {
+  std::vector<std::string> paths;
+  for (const Ref<Transform> root : scene::roots()) {
+    for (std::string& path : Carriers(root->object(), type)) paths.push_back(std::move(path));
+  }
+  return paths;
+}
+
+bool AnyEndsWith(const std::vector<std::string>& paths, const std::string& where) {
+  for (const std::string& path : paths) {
+    if (EndsWith(path, where)) return true;
+  }
+  return false;
+}
+
+using ShippedScenes = test::GamePlayTest;
+
+TEST_F(ShippedScenes, HoldEveryComponentWhereAPlayerMeetsIt) {
+  Launch();
+  for (const std::string scene : {"Title", "Game"}) {
+    scenes::LoadNow(scene);
+    for (const Placement& placement : Placements()) {
+      if (placement.source != scene) continue;
+      const std::vector<std::string> paths = CarriersInScene(placement.type);
+      EXPECT_TRUE(AnyEndsWith(paths, placement.where)) << placement.type << " is not on " << placement.where
+                                                       << " in the scene " << scene << testing::PrintToString(paths);
+    }
+  }
+  for (const Placement& placement : Placements()) {
+    if (std::string(placement.source) == "Title" || std::string(placement.source) == "Game") continue;
+    const std::vector<std::string> paths = Carriers(*Template::Load(placement.source), placement.type);
+    EXPECT_TRUE(AnyEndsWith(paths, placement.where)) << placement.type << " is not on " << placement.where << " in "
+                                                     << placement.source << testing::PrintToString(paths);
+  }
+}
+
+}  // namespace
+}  // namespace platform
