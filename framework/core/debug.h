@@ -1,43 +1,66 @@
 #pragma once
 
-#include <exception>
+#include "platform/system/application.h"
+
+// Writes to the engine's log, in an editor build only: one that defines ZUMBREL_EDITOR before it includes this file.
+// The game defines it nowhere, so there each call below is gone, and its arguments are never evaluated:
+//
+//   Debug_LogFormat("{0} left the field", target->name());
+//
+// A macro cannot be called `Debug::Log`, so the operations are `Debug_Log` and so on.
+namespace Debug {
+
+// The development-build flag, in every build.
+inline bool isDebugBuild() { return platform::application::isDevelopment(); }
+
+}  // namespace Debug
+
+#ifdef ZUMBREL_EDITOR
+
 #include <stdexcept>
 #include <string_view>
 
-#include "framework/vocabulary.h"
+#include "platform/base/log.h"
 #include "platform/data/format.h"
-#include "platform/system/application.h"
 
-// Writes to the engine's log in the editor. Anywhere else a call does nothing, and formats nothing.
-namespace Debug {
-
-inline bool isDebugBuild() { return application::isDevelopment(); }
+namespace Debug::editor {
 
 template <class... Args>
 void LogFormat(std::string_view format, const Args&... arguments) {
-  if (application::isEditor()) log::Info(Format(format, arguments...));
+  platform::log::Info(platform::Format(format, arguments...));
 }
-
 template <class... Args>
 void LogWarningFormat(std::string_view format, const Args&... arguments) {
-  if (application::isEditor()) log::Warning(Format(format, arguments...));
+  platform::log::Warning(platform::Format(format, arguments...));
 }
-
 template <class... Args>
 void LogErrorFormat(std::string_view format, const Args&... arguments) {
-  if (application::isEditor()) log::Error(Format(format, arguments...));
+  platform::log::Error(platform::Format(format, arguments...));
 }
-
-void Log(const auto& message) { LogFormat("{0}", message); }
-void LogWarning(const auto& message) { LogWarningFormat("{0}", message); }
-void LogError(const auto& message) { LogErrorFormat("{0}", message); }
-
-inline void LogException(const std::exception& error) {
-  if (application::isEditor()) log::Exception(error);
-}
-
 inline void Assert(bool condition) {
-  if (application::isEditor() && !condition) throw std::logic_error("");
+  if (!condition) throw std::logic_error("");
 }
 
-}  // namespace Debug
+}  // namespace Debug::editor
+
+#define Debug_Log(message) ::Debug::editor::LogFormat("{0}", message)
+#define Debug_LogWarning(message) ::Debug::editor::LogWarningFormat("{0}", message)
+#define Debug_LogError(message) ::Debug::editor::LogErrorFormat("{0}", message)
+#define Debug_LogException(error) ::platform::log::Exception(error)
+#define Debug_LogFormat(...) ::Debug::editor::LogFormat(__VA_ARGS__)
+#define Debug_LogWarningFormat(...) ::Debug::editor::LogWarningFormat(__VA_ARGS__)
+#define Debug_LogErrorFormat(...) ::Debug::editor::LogErrorFormat(__VA_ARGS__)
+#define Debug_Assert(condition) ::Debug::editor::Assert(condition)
+
+#else
+
+#define Debug_Log(message) ((void)0)
+#define Debug_LogWarning(message) ((void)0)
+#define Debug_LogError(message) ((void)0)
+#define Debug_LogException(error) ((void)0)
+#define Debug_LogFormat(...) ((void)0)
+#define Debug_LogWarningFormat(...) ((void)0)
+#define Debug_LogErrorFormat(...) ((void)0)
+#define Debug_Assert(condition) ((void)0)
+
+#endif

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/core/debug.h"
 #include "framework/core/launch/execution_timer.h"
 #include "framework/devtools/debug_panel.h"
 #include "platform/content/type.h"
-#include "platform/system/application.h"
 #include "platform/system/date.h"
 
 namespace Ondrix::Profiling {
@@ -58,11 +58,16 @@ void Profiler::Scope::Dispose() {
 void Profiler::Describe(Type<Profiler>& type) { type.Base<Component>(); }
 
 Profiler::Scope Profiler::Area(std::string_view name) {
-  if (name.empty() || !application::isDevelopment() || !Instance || !Instance->isActiveAndEnabled()) return Scope();
+  if (name.empty() || !Debug::isDebugBuild() || !Instance || !Instance->isActiveAndEnabled()) return Scope();
   std::unique_ptr<AreaProfiler>& area = Instance->areas_[std::string(name)];
   if (!area) area = std::make_unique<AreaProfiler>();
   area->Start();
   return Scope(*area);
+}
+
+// Otherwise each report would make a debug panel, only for it to remove itself again.
+void Profiler::Awake() {
+  if (!Debug::isDebugBuild()) set_enabled(false);
 }
 
 void Profiler::Update() {

@@ -64,6 +64,8 @@ class Profiler final : public Component {
 
   Profiler() { Instance = this; }
 
+  // Outside development builds it switches itself off, and reports nothing.
+  void Awake() override;
   void Update() override;
 
  private:

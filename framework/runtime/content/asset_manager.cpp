@@ -109,7 +109,7 @@ Ref<SceneObject> AssetManager::TemplateOf(const ContextedBehaviour& reference) {
 
 Ref<ContextedBehaviour> AssetManager::EmitParked(const Condition<ContextedBehaviour>& condition,
                                                  Ref<LiveContext> context) {
-  return Reserve::TakeFirst(condition, OrGlobal(context));
+  return Reserve::TakeFirst(condition, context);
 }
 
 void AssetManager::Adopt(ContextedBehaviour& copy, SceneObject& original, Ref<LiveContext> context) {

@@ -97,7 +97,7 @@ class AssetManager : public Utilities::SingletonAsset<AssetManager> {
   }
 
   // A parked copy from the reserve, or else a new one that is as active as its template. Either is initialised in
-  // `context`, or without one in the global context.
+  // `context`; without one, a new copy joins the global context and a parked one none.
   template <std::derived_from<ContextedBehaviour> L>
   static Ref<L> Emit(const Condition<L>& condition, Ref<LiveContext> context = {}) {
     if (const auto parked = EmitParked(OfType(condition), context)) return parked.template As<L>();

@@ -24,15 +24,21 @@ constinit Contents pool;  // oldest first
 constinit std::vector<Order> prepareOrder;
 constinit bool isPreparing = false;
 
+bool IsGone(Ref<ContextedBehaviour> parked) { return !parked || parked->object().isDoomed(); }
+
 Ref<Transform> Root() {
-  if (!root || root->object().isDoomed()) root = SceneObject::Create("Reserved")->transform();
+  if (root && !root->object().isDoomed()) return root;
+  root = SceneObject::Create("Reserved")->transform();
+  // The copies parked under the old root went with it; any that escaped go now.
+  for (const Ref<ContextedBehaviour>& parked : pool) {
+    if (!IsGone(parked)) Destroy(parked->object());
+  }
+  pool.clear();
   return root;
 }
 
 // Parked copies go with their scene, and anyone may destroy one.
-void ForgetDestroyed() {
-  std::erase_if(pool, [](Ref<ContextedBehaviour> parked) { return !parked || parked->object().isDoomed(); });
-}
+void ForgetDestroyed() { std::erase_if(pool, IsGone); }
 
 // Makes copies until the gate grants. Returns whether the order is filled.
 bool Fill(Order order, Utilities::DelayedAccess& gate) {
@@ -84,9 +90,11 @@ void Put(Ref<ContentManager::IReserved> reserved) {
 }
 
 Ref<ContextedBehaviour> TakeFirst(const Condition<ContextedBehaviour>& condition, Ref<LiveContext> context) {
-  ForgetDestroyed();
-  const auto entry = std::ranges::find_if(pool, [&](Ref<ContextedBehaviour> parked) { return condition(*parked); });
-  if (entry == pool.end()) return {};
+  // A copy whose memory is gone can no longer be asked, and is passed over. One destroyed in this frame still can
+  // be: when it fits first, nothing is taken, and the caller makes a new copy.
+  const auto entry =
+      std::ranges::find_if(pool, [&](Ref<ContextedBehaviour> parked) { return parked && condition(*parked); });
+  if (entry == pool.end() || IsGone(*entry)) return {};
   const Ref<ContextedBehaviour> content = *entry;
   pool.erase(entry);
   content->set_active(true);

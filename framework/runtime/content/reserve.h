@@ -13,7 +13,8 @@ using ContentManager::LiveContext;
 
 void Put(Ref<ContentManager::IReserved> reserved);
 
-// The oldest that fits: active, without a parent, and initialised in `context` when there is one.
+// The oldest that fits: active, without a parent, and initialised in `context` when there is one; none when that
+// one has been destroyed.
 Ref<ContextedBehaviour> TakeFirst(const Condition<ContextedBehaviour>& condition, Ref<LiveContext> context);
 
 template <std::derived_from<ContextedBehaviour> L>

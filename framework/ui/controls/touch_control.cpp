@@ -39,7 +39,7 @@ Routine TouchControl::ControlRoutine(Ref<ITouchControlProvider> provider) {
   while (provider && provider->IsAliveControls()) {
     co_yield Utilities::WaitWithDelay([this, provider] { return IsAvailable(provider); }, kAvailabilityDelay);
     while (IsAvailable(provider)) {
-      const auto sample = Profiling::ProfilerSample::Start("Controls");
+      auto timing = Profiling::Profiler::Area("Controls");
       if (application::isMobile()) {
         TouchControls();
       } else {
@@ -53,7 +53,7 @@ Routine TouchControl::ControlRoutine(Ref<ITouchControlProvider> provider) {
         std::erase_if(touches, [](const TouchStory& touch) { return touch.IsComplete(); });
         if (touches.empty()) provider->OnReleaseControl();
       }
-      sample.Dispose();
+      timing.Dispose();
       co_yield NextFrame();
     }
   }

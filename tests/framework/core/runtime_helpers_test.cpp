@@ -76,14 +76,15 @@ TEST_F(RuntimeHelpers, InAPlayersBuildOnlyTheFrameworksErrorsCount) {
   };
   KDebug::Log(Untouchable());
   KDebug::LogError(Untouchable());
-  Debug::LogError(Untouchable());
-  Debug::Assert(false);
+  // Outside an editor build the shim's calls are gone, arguments and all.
+  int evaluated = 0;
+  Debug_LogError(Untouchable());
+  Debug_LogErrorFormat("{0}", ++evaluated);
+  Debug_Assert(++evaluated == 0);
+  EXPECT_EQ(evaluated, 0);
   EXPECT_EQ(log::errorCount(), 1);
-
-  application::set_isEditor(true);
-  Debug::LogError("seen");
-  EXPECT_THROW(Debug::Assert(false), std::logic_error);
-  ExpectLoggedErrors(2);
+  ExpectLoggedErrors(1);
+  EXPECT_FALSE(Debug::isDebugBuild());
 }
 
 TEST_F(RuntimeHelpers, SingleCallsRunOnceAndThoseAfterAFailureStayQueued) {

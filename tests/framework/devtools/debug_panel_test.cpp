@@ -1,11 +1,14 @@
 #include "framework/devtools/debug_panel.h"
 
+#include "framework/core/coroutines/global_coroutine.h"
 #include "framework/devtools/downgrade_shader.h"
 #include "framework/devtools/fps_monitor.h"
 #include "framework/devtools/profiler.h"
 #include "framework/devtools/reporter.h"
 #include "framework/serialization/writer.h"
+#include "framework/ui/controls/touch_control.h"
 #include "platform/content/scene_loader.h"
+#include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/text/text.h"
 #include "platform/ui/widgets/button.h"
@@ -136,10 +139,28 @@ TEST_F(DebugPanelTest, TheProfilerReportsEachAreaOnceASecond) {
   Step();
 }
 
+TEST_F(DebugPanelTest, TheTouchControlsStepIsTimedAsControls) {
+  struct Idle : Object, Controls::ITouchControlProvider {
+    void Control(std::vector<Controls::TouchStory>&) override {}
+    void OnReleaseControl() override {}
+    bool IsAliveControls() override { return true; }
+    bool IsControl() override { return true; }
+    void ScrollControl(float) override {}
+  } idle;
+  DebugPanel::Instance()->hideNewCategories = false;
+  Spawn("Profiler: {}");
+  Controls::TouchControl control;
+  control.controlCamera = Spawn("Camera: {}")->GetComponent<Camera>();
+  Coroutines::GlobalCoroutine::Run(control.ControlRoutine(&idle));
+  StepSeconds(2.5f);
+  EXPECT_THAT(ShownLines(), Contains(testing::StartsWith("Controls: ")));
+}
+
 using DevtoolsTest = test::FrameworkTest;
 
 TEST_F(DevtoolsTest, NothingIsMadeOrTimedOutsideDevelopmentBuilds) {
-  Spawn("Profiler: {}");
+  // Its reports would make a panel each second.
+  EXPECT_FALSE(Spawn("Profiler: {}")->GetComponent<Profiler>()->enabled());
   const int objects = scene::objectCount();
   DebugPanel::Log("Speed", 1);
   DebugPanel::AddDelegate("Win", {});

@@ -180,11 +180,37 @@ TEST_F(ContentRegistryTest, KilledReservedCopiesComeBackOldestFirst) {
 
 TEST_F(ContentRegistryTest, TheReserveStartsAfreshAfterItsSceneWent) {
   AssetManager::Emit<Spark>("Red")->Kill();
+  // One that someone took out from under the root is still in the pool.
+  const Ref<Spark> stray = AssetManager::Emit<Spark>("Blue");
+  stray->Kill();
+  stray->transform().SetParent({});
+  scene::KeepAcrossLoads(stray->object());
   WriteContent("scenes/Next.yaml", "objects: []");
   scenes::LoadNow("Next");
+  EXPECT_TRUE(stray);
   EXPECT_FALSE(Reserve::Take<Spark>("Red"));
+
   AssetManager::Emit<Spark>("Red")->Kill();
   EXPECT_EQ(parkedCount(), 1);
+  EXPECT_TRUE(stray->object().isDoomed());
+  EXPECT_FALSE(Reserve::Take<Spark>("Blue"));
+}
+
+TEST_F(ContentRegistryTest, ACopyDestroyedWhileParkedIsNeverHandedOut) {
+  const Ref<Spark> older = AssetManager::Emit<Spark>("Red", context);
+  const Ref<Spark> newer = AssetManager::Emit<Spark>("Red", context);
+  const Ref<Spark> blue = AssetManager::Emit<Spark>("Blue", context);
+  context.KillEverything();
+  Destroy(older->object());
+  // It still fits first, so nothing is taken: those behind it are not tried.
+  EXPECT_FALSE(Reserve::Take<Spark>("Red"));
+  EXPECT_TRUE(Reserve::Take<Spark>("Blue") == blue);
+  Step();
+  const Ref<Spark> taken = AssetManager::Emit<Spark>("Red");
+  EXPECT_TRUE(taken == newer);
+  // Without a context it joins none.
+  EXPECT_FALSE(LiveContext::globalContext().Contains(taken));
+  EXPECT_FALSE(context.Contains(taken));
 }
 
 TEST_F(ContentRegistryTest, PreparationIsSpreadOverFramesAndCountsWhatIsParked) {
