@@ -81,6 +81,42 @@ TEST_F(ConsolePlayTest, TheDevelopersButtonsAndConsoleWorkByTaps) {
   EXPECT_THAT(Pressables(), Not(Contains("ConsoleInput")));
 }
 
+TEST_F(ConsolePlayTest, TheProfilerAndTheRunsDeveloperButtonsWorkByTaps) {
+  // Through the title, whose scene holds the profiler.
+  Launch({"--dev"});
+  Tap("MyTermsOfUse.confirmBtn");
+  AwaitPage("Menu");
+  // Its first report comes once it has timed a whole second.
+  StepSeconds(1.5f);
+  Tap("#DebugUnlock");
+  Tap("#Profiler");
+  EXPECT_THAT(Texts(), testing::IsSupersetOf({"Frame Time: 16.67ms.", "FPS: 60"}));
+
+  Tap("#Delegates");
+  Do("drag 270 150 270 750");
+  StepSeconds(1);
+  Tap("#TestLoad ZigZag");
+  StepSeconds(1);
+  EXPECT_EQ(Get("LevelAssistant.curMode"), "ZigZag");
+  EXPECT_EQ(Get("LevelAssistant.spawnedLevel"), "ZigZag");
+
+  const int plays = Do("profile")["value"]["playCount"];
+  Tap("#TestStartSession");
+  AwaitPage("Field");
+  EXPECT_TRUE(isPlaying());
+  EXPECT_EQ(Do("profile")["value"]["playCount"], plays);
+
+  const int start = line();
+  Tap("#AutoPlayNStop");
+  StepSeconds(4);
+  EXPECT_GE(line(), start + 3);
+  Tap("#AutoPlayNStop");
+  const int stopped = line();
+  StepSeconds(2);
+  EXPECT_EQ(line(), stopped);
+  EXPECT_TRUE(isPlaying());
+}
+
 TEST_F(ConsolePlayTest, NoneOfItCanBeReachedWithoutTheOption) {
   LaunchToMenu();
   EXPECT_THAT(Pressables(), Not(Contains("DebugUnlock")));

@@ -122,12 +122,12 @@ TEST_F(PromotionTest, TheMoreGamesPageLinksToTheStoreAndTheStudio) {
   Tap("#OpenInhouse");
   AwaitPage("Inhouse");
   EXPECT_THAT(Texts(), testing::IsSupersetOf({"More games", "Pogo Pelican", "Moss Diver", "Tiny Harbor"}));
-  for (const char* button : {"#PogoPelican", "#AllGames", "#Studio", "#RateGame"}) Tap(button);
-  EXPECT_THAT(Opened(),
-              testing::ElementsAre("open:https://store.example.com/store/apps/details?id=com.pelqino.pogopelican",
-                                   "open:https://store.example.com/store/search?q=pub%3APelqino%20Inc.",
-                                   "open:https://store.example.com/store/apps/dev?id=7310582946113",
-                                   "open:https://www.example.com/zumbrel"));
+  for (const char* button : {"#PogoPelican", "#AllGames", "#Studio", "#StudioPrivacy", "#RateGame"}) Tap(button);
+  EXPECT_THAT(Opened(), testing::ElementsAre(
+                            "open:https://store.example.com/store/apps/details?id=com.pelqino.pogopelican",
+                            "open:https://store.example.com/store/search?q=pub%3APelqino%20Inc.",
+                            "open:https://store.example.com/store/apps/dev?id=7310582946113",
+                            "open:http://www.example.com/policy/index.html", "open:https://www.example.com/zumbrel"));
   Tap("#Back");
   AwaitPage("Menu");
 }

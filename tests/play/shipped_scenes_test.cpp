@@ -34,6 +34,8 @@ const std::vector<Placement>& Placements() {
       // Cameras.
 
       // Developer tools.
+      {"Title", "Profiler", "Profiling"},
+      {"Game", "Button", "Inhouse/Window/Links/StudioPrivacy"},
   };
   return placements;
 }

@@ -1,3 +1,5 @@
+#include "framework/core/debug.h"
+#include "framework/devtools/debug_panel.h"
 #include "game/gameplay/cameras/game_mode_transition_effect.h"
 #include "game/gameplay/level/level_manager.h"
 #include "game/gameplay/modes/level_assistant.h"
@@ -17,6 +19,7 @@
 namespace {
 
 using ButtonType = ButtonController::ButtonType;
+using Ondrix::DebugTools::DebugPanel;
 
 constexpr float kResurrectionDelay = 0.3f;
 
@@ -34,6 +37,8 @@ bool IsRightAfter(ButtonType type, bool wasRight) {
 void LevelManager::Start() {
   ButtonController::OnButtonClicked.Add(this, &LevelManager::OnButtonClicked);
   SessionAssistant::Instance()->OnResurrection.Add(this, &LevelManager::OnResurrection);
+  // Each new level takes the button over.
+  if (Debug::isDebugBuild()) DebugPanel::AddDelegate("AutoPlayNStop", {this, &LevelManager::AutoPlayNStop});
 }
 
 void LevelManager::Update() {

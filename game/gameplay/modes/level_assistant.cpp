@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "framework/core/debug.h"
 #include "framework/core/values/krandom_extensions.h"
+#include "framework/devtools/debug_panel.h"
 #include "framework/ui/pages/ui_assistant.h"
 #include "game/gameplay/effects/spawn_pool_item.h"
 #include "game/gameplay/level/level_manager.h"
@@ -71,7 +73,13 @@ void LevelAssistant::OnLoaded() {
 
 void LevelAssistant::Awake() { tween::SetCapacity(500); }
 
-void LevelAssistant::Start() { StartRoutine(IStart()); }
+void LevelAssistant::Start() {
+  StartRoutine(IStart());
+  if (!Debug::isDebugBuild()) return;
+  for (const LevelType type : EnumValues<LevelType>()) {
+    Ondrix::DebugTools::DebugPanel::AddDelegate("TestLoad " + EnumName(type), {this, [this, type] { TestLoad(type); }});
+  }
+}
 
 Routine LevelAssistant::IStart() {
   co_yield WaitWhile{[] { return !CharacterManager::IsInitalized || !MyPlayer::Instance()->pBody; }};

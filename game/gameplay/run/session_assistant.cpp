@@ -1,5 +1,7 @@
 #include "game/gameplay/run/session_assistant.h"
 
+#include "framework/core/debug.h"
+#include "framework/devtools/debug_panel.h"
 #include "framework/ui/audio/audio_assistant.h"
 #include "framework/ui/pages/ui_assistant.h"
 #include "game/gameplay/effects/my_spawn_pool.h"
@@ -37,6 +39,13 @@ void SessionAssistant::Describe(Type<SessionAssistant>& type) {
       .State("isWaitResult", &SessionAssistant::isWaitResult)
       .Action("StartSession", &SessionAssistant::StartSession)
       .Action("TestStartSession", static_cast<void (SessionAssistant::*)()>(&SessionAssistant::TestStartSession));
+}
+
+// Outside development builds there is no panel, and asking for one would make one only to remove it again.
+void SessionAssistant::Start() {
+  if (Debug::isDebugBuild()) {
+    Ondrix::DebugTools::DebugPanel::AddDelegate("TestStartSession", {this, [this] { TestStartSession(); }});
+  }
 }
 
 void SessionAssistant::set_mode(Mode mode) {

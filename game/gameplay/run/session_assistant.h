@@ -40,6 +40,8 @@ class SessionAssistant : public SceneAssistant<SessionAssistant> {
   void TestStartSession();
   void TestStartSession(int index);
 
+  void Start() override;
+
  private:
   Routine IStartSession();
   Routine ITestStartSession();
