@@ -22,6 +22,7 @@ const std::vector<Placement>& Placements() {
   static const std::vector<Placement> placements = {
       // The run.
       {"Game", "ButtonController", "Field/LeftAndRight/Left"},
+      {"Game", "PlayerHandControl", "UI/Field"},
 
       // The menu and its windows.
 
