@@ -1,12 +1,14 @@
 #include <vector>
 
 #include "game/gameplay/effects/my_spawn_pool.h"
+#include "game/gameplay/level/level_manager.h"
 #include "game/gameplay/player/my_player.h"
 #include "game/gameplay/player/player_add_part.h"
 #include "game/gameplay/player/player_body.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene_object.h"
+#include "platform/ui/widgets/slider.h"
 #include "tests/play/game_play_test.h"
 
 namespace {
@@ -74,6 +76,32 @@ TEST_F(HeroPlayTest, EveryPressOnTheRunsPageLeavesAMarkUnderTheFinger) {
   StepSeconds(0.5f);
   Click(kAbove);
   EXPECT_THAT(Marks(), SizeIs(0)) << "once the run is lost";
+}
+
+TEST_F(HeroPlayTest, TheBoostBarsHangOverTheHeroWhereverItStands) {
+  const Ref<MyPlayer> player = MyPlayer::Instance();
+  const auto onScreen = [](Ref<platform::SceneObject> bar) {
+    return Vector2(platform::Camera::main()->WorldToScreenPoint(bar->transform().position()));
+  };
+  const auto hero = [&] {
+    return Vector2(LevelManager::current->fieldComera->WorldToScreenPoint(player->pBody->bodyTrans->position()));
+  };
+  player->SetBoost(FieldBoosItem::BoostType::Shield);
+  player->SetBoost(FieldBoosItem::BoostType::PowerUp);
+  const Ref<platform::SceneObject> shield = player->shieldBar->object(), power = player->powwerUpBar->object();
+  std::vector<float> places;
+  for (const char* side : {"#Left", "#Right", "#Left"}) {
+    Tap(side);
+    Step(12);
+    // A little off its feet, for the view's perspective.
+    EXPECT_NEAR(onScreen(shield).x, hero().x, 40) << side;
+    EXPECT_NEAR(onScreen(power).x, onScreen(shield).x, 8) << side;
+    EXPECT_GT(onScreen(shield).y, hero().y + 60) << side;
+    EXPECT_GT(onScreen(power).y, onScreen(shield).y + 20) << "one above the other";
+    places.push_back(onScreen(shield).x);
+  }
+  EXPECT_GT(places[1] - places[0], 150) << "it went along with the hero";
+  EXPECT_TRUE(shield->activeSelf());
 }
 
 // The hero stands whole only once taps strike again, and a tap then does.

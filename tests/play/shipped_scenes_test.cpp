@@ -23,6 +23,8 @@ const std::vector<Placement>& Placements() {
       // The run.
       {"Game", "ButtonController", "Field/LeftAndRight/Left"},
       {"Game", "PlayerHandControl", "UI/Field"},
+      {"Game", "FieldTargetFollowUI", "Boosts/PowerUpBar"},
+      {"Game", "FieldTargetFollowUI", "Boosts/ShieldBar"},
 
       // The menu and its windows.
 
