@@ -25,6 +25,8 @@ struct Press {
   bool hasStrayed = false;
   bool isDragging = false;
   Ref<SceneObject> upTarget, clickTarget, dragTarget;
+  // Above the down target, and hearing its presses.
+  std::vector<Ref<Component>> listeners;
 };
 
 std::vector<Press> presses;
@@ -71,6 +73,27 @@ auto FindPress(int pointer) {
   return std::ranges::find(presses, pointer, [](const Press& press) { return press.event.pointerId; });
 }
 
+std::vector<Ref<Component>> ListenersAbove(Ref<SceneObject> target) {
+  std::vector<Ref<Component>> listeners;
+  for (Ref<Transform> level = target->transform().parent(); level; level = level->parent()) {
+    for (std::size_t index = 0; index < level->object().componentCount(); ++index) {
+      Component& component = level->object().component(index);
+      const PointerDownHandler* handler = LiveHandler<PointerDownHandler>(component);
+      if (handler && handler->hearsPressesBelow()) listeners.emplace_back(component);
+    }
+  }
+  return listeners;
+}
+
+template <class Handler>
+void SendEach(const std::vector<Ref<Component>>& listeners, void (Handler::*method)(const PointerEvent&),
+              const PointerEvent& event) {
+  for (const Ref<Component>& listener : listeners) {
+    if (Handler* handler = listener ? LiveHandler<Handler>(*listener) : nullptr)
+      log::Guard([&] { (handler->*method)(event); });
+  }
+}
+
 void BeginPress(int pointer, Vector2 position) {
   const Ref<SceneObject> hit = HitTest(position);
   if (focused && !(hit && hit->transform().IsUnder(focused->transform()))) SetFocus(nullptr);
@@ -83,7 +106,11 @@ void BeginPress(int pointer, Vector2 position) {
                      .upTarget = downTarget ? downTarget : FindTarget<PointerUpHandler>(hit),
                      .clickTarget = FindTarget<PointerClickHandler>(hit),
                      .dragTarget = FindTarget<DragHandler>(hit)});
-  Send(downTarget, &PointerDownHandler::OnPointerDown, presses.back().event);
+  if (downTarget && pointer < kFirstKeyPointer) presses.back().listeners = ListenersAbove(downTarget);
+  // A copy: a handler may press or release with another pointer.
+  const Press press = presses.back();
+  Send(downTarget, &PointerDownHandler::OnPointerDown, press.event);
+  SendEach(press.listeners, &PointerDownHandler::OnPointerDown, press.event);
 }
 
 bool MayBeginDrag(const Press& press) {
@@ -129,6 +156,7 @@ void EndPress(int pointer, bool mayClick) {
   press.event.delta = press.movementThisFrame;
   const bool isClick = mayClick && FindTarget<PointerClickHandler>(HitTest(press.event.position)) == press.clickTarget;
   Send(press.upTarget, &PointerUpHandler::OnPointerUp, press.event);
+  SendEach(press.listeners, &PointerUpHandler::OnPointerUp, press.event);
   if (isClick) Send(press.clickTarget, &PointerClickHandler::OnPointerClick, press.event);
   if (press.isDragging) Send(press.dragTarget, &DragHandler::OnEndDrag, press.event);
 }

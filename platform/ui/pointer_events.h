@@ -27,6 +27,9 @@ class PointerDownHandler {
  public:
   virtual ~PointerDownHandler() = default;
   virtual void OnPointerDown(const PointerEvent& event) = 0;
+  // True also hears, after it, the press of a finger or the mouse that an object below takes, and that press's up
+  // when it is a `PointerUpHandler`: a surface that marks every touch under the controls on it.
+  virtual bool hearsPressesBelow() const { return false; }
 };
 
 // Goes to the object that took the press, wherever it ends, and as soon as another object takes it over as a drag.

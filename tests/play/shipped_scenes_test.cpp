@@ -22,6 +22,9 @@ const std::vector<Placement>& Placements() {
   static const std::vector<Placement> placements = {
       // The run.
       {"Game", "ButtonController", "Field/LeftAndRight/Left"},
+      {"Game", "PlayerHandControl", "UI/Field"},
+      {"Game", "FieldTargetFollowUI", "Boosts/PowerUpBar"},
+      {"Game", "FieldTargetFollowUI", "Boosts/ShieldBar"},
 
       // The menu and its windows.
 

@@ -52,10 +52,8 @@ void PlayerBody::AddPart(Template template_, CharacterPartType pType) {
   lAddPart.push_back(copy->GetComponent<PlayerAddPart>());
 }
 
+// The pieces gather out of sight: the hero shows only once it is whole, when taps are about to strike again.
 Routine PlayerBody::IResurrectionEffect(Callback<> OnFinish) {
-  // The death's timer hides the pieces, or has done so already.
-  StopAllRoutines();
-  bodyTrans->object().SetActive(true);
   FreezePieces();
 
   Tween last;

@@ -36,6 +36,8 @@ class PlayerHandControl : public SceneAssistant<PlayerHandControl>, public Point
   void Awake() override;
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
+  // The controls on the surface take their presses, and it marks them too.
+  bool hearsPressesBelow() const override { return true; }
 
  private:
   void OnChangePlaying(SessionAssistant::Mode mode);

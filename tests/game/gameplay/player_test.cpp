@@ -195,7 +195,8 @@ TEST_F(HeroTest, BoostsRefillAndEndOnTheirOwnOrSilentlyAtADeath) {
   EXPECT_EQ(countEndings(), 0);
 }
 
-TEST_F(HeroTest, AResurrectionGathersThePiecesInPlainSight) {
+// The hero looks ready only when it is: the pieces gather hidden, and the body shows when it snaps whole.
+TEST_F(HeroTest, AResurrectionGathersThePiecesOutOfSightAndShowsTheHeroWhole) {
   BeginRun();
   const Ref<PlayerBody> body = player->pBody;
   const Ref<PlayerAddPart> part = body->lAddPart.front();
@@ -211,10 +212,11 @@ TEST_F(HeroTest, AResurrectionGathersThePiecesInPlainSight) {
     Latch done;
     player->StartRoutine(body->IResurrectionEffect(done.Opener()));
     StepSeconds(1.5f);
-    EXPECT_TRUE(part->object().activeInHierarchy());
+    EXPECT_FALSE(part->object().activeInHierarchy());
     EXPECT_FALSE(done.isOpen());
 
-    ASSERT_TRUE(StepUntil([&] { return done.isOpen(); }, 40));
+    ASSERT_TRUE(StepUntil([&] { return part->object().activeInHierarchy(); }, 40));
+    EXPECT_TRUE(done.isOpen()) << "shown in the frame it is whole";
     EXPECT_EQ(part->partTrans->localPosition(), Vector3());
     EXPECT_LT(glm::distance(part->partTrans->position(), Vector3(15, 9, 30)), 4);
     EXPECT_TRUE(part->rig->isKinematic());

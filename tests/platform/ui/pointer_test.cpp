@@ -41,9 +41,19 @@ struct Dragged : Component, DragHandler, ScrollHandler {
   Vector2 moved;
 };
 
+struct Surface : Component, PointerDownHandler, PointerUpHandler {
+  static void Describe(Type<Surface>& type) { type.Base<Component>(); }
+
+  void OnPointerDown(const PointerEvent& event) override { Hear(*this, "down@" + event.hit->name); }
+  void OnPointerUp(const PointerEvent&) override { Hear(*this, "up"); }
+  bool hearsPressesBelow() const override { return true; }
+};
+
 class PointerTest : public test::EngineTest {
  protected:
-  void Configure(EngineOptions&, TypeTable& types) override { types.Add<Pad>("Pad").Add<Dragged>("Dragged"); }
+  void Configure(EngineOptions&, TypeTable& types) override {
+    types.Add<Pad>("Pad").Add<Dragged>("Dragged").Add<Surface>("Surface");
+  }
 
   void SetUp() override {
     EngineTest::SetUp();
@@ -168,6 +178,27 @@ TEST_F(PointerTest, AKeyPressesOnlyWhatAPointerCould) {
   EXPECT_EQ(strike(), "");
   Tap(Vector2(20, 900));
   EXPECT_EQ(strike(), "Left.down Left.up Left.click ");
+}
+
+TEST_F(PointerTest, ASurfaceHearsThePressesOfFingersOnWhatItHolds) {
+  At("Main").AddComponent<Surface>();
+  Tap(At("Left"));
+  EXPECT_EQ(HeardInFrame(), "Left.down Main.down@Face Left.up Main.up Left.click ");
+
+  input::PressPointer({270, 540});
+  input::MovePointer({270, 560});
+  input::ReleasePointer({270, 560});
+  EXPECT_EQ(HeardInFrame(), "Row.down Main.down@Row Row.up List.begin Main.up List.end ");
+
+  input::PressKey(Key::Left);
+  input::ReleaseKey(Key::Left);
+  EXPECT_EQ(HeardInFrame(), "Left.down Left.up Left.click ") << "a key is no touch";
+
+  Tap(Vector2(270, 590));
+  EXPECT_EQ(HeardInFrame(), "") << "nothing takes a press on the canvas behind";
+  At("Behind").AddComponent<Surface>();
+  Tap(Vector2(270, 590));
+  EXPECT_EQ(HeardInFrame(), "Behind.down@Behind Behind.up ") << "and one that takes it hears it once";
 }
 
 TEST_F(PointerTest, AHandlerMayHideOrDestroyAnything) {
