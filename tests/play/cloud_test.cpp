@@ -84,13 +84,16 @@ class CloudTest : public GamePlayTest {
   static Json Stored(const Json& profile, const std::string& key) { return profile["myinventory"].value(key, Json()); }
   static Json Totals(const Json& profile) { return Json::parse(Stored(profile, "RunningTotal").get<std::string>()); }
 
-  // Whatever `before` holds is still there; reading what is missing may have added to it.
+  // Whatever `before` holds is still there; reading what is missing may have added to it. The boards' scores of the
+  // player come in meanwhile, whatever the cloud does.
   static void ExpectKept(const Json& after, const Json& before) {
     for (const char* field : {"name", "device", "lastlevelIndex", "playCount", "score"}) {
       EXPECT_EQ(after[field], before[field]) << field;
     }
     for (const char* map : {"inventory", "myinventory"}) {
-      for (const auto& [key, value] : before[map].items()) EXPECT_EQ(after[map].value(key, Json()), value) << key;
+      for (const auto& [key, value] : before[map].items()) {
+        if (!key.starts_with("LeaderBoard")) EXPECT_EQ(after[map].value(key, Json()), value) << key;
+      }
     }
   }
 

@@ -31,6 +31,13 @@ const std::vector<Placement>& Placements() {
       // Labels, masks and what keeps them fresh.
 
       // Buttons, panels and hints.
+      {"Game", "ContentAnimator", "MenuButtons/OpenOptions"},
+      {"Game", "ContentSound", "MenuButtons/OpenOptions"},
+      {"Game", "ContentAnimator", "Switches/SoundSwitch"},
+      {"Game", "ContentSound", "Switches/SoundSwitch"},
+      {"Game", "DelayAnimation", "Options/Window"},
+      {"Game", "AutoHide", "Field/FieldStatus"},
+      {"Effects/FlyingCoin", "ContentSound", "FlyingCoin"},
 
       // Scenery.
 
