@@ -1,4 +1,5 @@
 #include "game/gameplay/scenery/my_grid.h"
+#include "game/meta/time/true_time.h"
 #include "platform/scene/scene_object.h"
 #include "tests/game/game_test.h"
 
@@ -50,6 +51,18 @@ TEST_F(SceneUtilities, ATemplateIsCopiedAgainOnlyIfDisablingDestroysTheCopy) {
     EXPECT_EQ(maker->transform().children().size(), 1u);
     EXPECT_EQ(!first, destroys);
   }
+}
+
+TEST_F(SceneUtilities, TheNoticeOfAnUnknownTimeShowsOnlyUntilTheTimeIsKnown) {
+  const auto notice = Spawn("{TimeUnknownNotice: {notification: Notice}, children: [{name: Notice, active: false}]}");
+  const Ref<SceneObject> shown = notice->transform().Find("Notice")->object();
+  EXPECT_TRUE(shown->activeSelf());
+
+  Spawn("TrueTime: {}");
+  EXPECT_TRUE(shown->activeSelf()) << "until it is shown again";
+  notice->SetActive(false);
+  notice->SetActive(true);
+  EXPECT_FALSE(shown->activeSelf());
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ TEST_F(CloudTest, WhatOneDeviceSavesAnotherLoadsAndPlaysOn) {
   Dismiss();
   EXPECT_FALSE(IsGiftOffered()) << "the phone took it";
   EXPECT_EQ(ShownRank(), "1");
-  EXPECT_EQ(Text("CurModeInfo.highScoreLbl"), Stored(saved, "BestScoreZigZag").get<std::string>());
+  EXPECT_EQ(Text("CurModeBestScore.scoreLbl"), Stored(saved, "BestScoreZigZag").get<std::string>());
   EXPECT_EQ(Get("CurModeInfo.bestRankingUp.active"), false);
 
   PlayRun(3);

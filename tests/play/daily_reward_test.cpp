@@ -1,11 +1,16 @@
 #include <csignal>
 
 #include "framework/runtime/object_tag.h"
+#include "game/gameplay/player/character_displays.h"
+#include "game/gameplay/player/character_manager.h"
+#include "game/gameplay/player/player_add_part.h"
+#include "game/gameplay/player/player_body.h"
 #include "game/meta/daily/daily_reward_manager.h"
 #include "game/meta/daily/daily_reward_task.h"
 #include "game/meta/daily/daily_reward_window.h"
 #include "game/meta/profile/current_user.h"
 #include "game/meta/time/true_time.h"
+#include "platform/animation/animator.h"
 #include "platform/data/xml.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/widgets/button.h"
@@ -159,6 +164,31 @@ TEST_F(DailyReward, LargerRewardsFlyInMoreIconsAndEachFliesToItsCounter) {
     Tap("#Back");
     AwaitPage("Menu");
   }
+}
+
+TEST_F(DailyReward, TheHeroDancesForTheGiftInWhatItWearsAndTheTimeIsKnownSoNoNoticeShows) {
+  LaunchToMenu();
+  const Ref<SceneObject> notice =
+      scene::FindComponent<DailyRewardManager>()->transform().Find("ClaimGift/TimeUnknown")->object();
+  EXPECT_FALSE(notice->activeSelf());
+  CharacterManager::Instance()->SetActivePart(CharacterPartType::HeadAccessory, 3);
+
+  Tap("#ClaimGift");
+  AwaitPage("DailyRewardWindow");
+  ASSERT_TRUE(StepUntil([&] { return scene::FindComponent<DailyRewardWindow>()->root->activeSelf(); }));
+  const Ref<SpwnCurPlayerCharacter> dancer = scene::FindComponent<SpwnCurPlayerCharacter>();
+  ASSERT_TRUE(dancer && dancer->pBody);
+  StepSeconds(0.2f);
+  EXPECT_EQ(dancer->pBody->animator->currentClip(), "hero/" + CharacterManager::Instance()->GetCurDanceAni());
+  EXPECT_EQ(dancer->pBody->object().layer, Layer::UI);
+  std::vector<CharacterPartType> slots;
+  for (const auto& part : dancer->pBody->object().GetComponentsInChildren<PlayerAddPart>())
+    slots.push_back(part->partType);
+  EXPECT_THAT(slots, Contains(CharacterPartType::HeadAccessory));
+
+  Tap("#Back");
+  AwaitPage("Menu");
+  EXPECT_FALSE(notice->activeSelf());
 }
 
 TEST_F(DailyReward, TheCooldownSurvivesItsSerializedForms) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/gameplay/level/level_manager.h"
 #include "game/gameplay/modes/level_assistant.h"
 #include "game/gameplay/player/character_manager.h"
@@ -126,6 +128,9 @@ TEST_F(ModeMenu, AnUnusableStoredValueCountsAsMissing) {
 TEST_F(ModeMenu, ARewardFliesInTensAndOnesAndCreditsNothing) {
   LaunchToMenu();
   const int coins = Count(kCoinA);
+  // The menu shows ones of its own: the level, and its place on the map.
+  const auto ones = [&] { return std::ranges::count(Texts(), "1"); };
+  const auto onesBefore = ones();
   const Ref<LevelAssistant> menu = LevelAssistant::Instance();
   const Latch arrived;
   MyCoinRewardMaker::Instance()->MakeCoin(menu->startBtn->transform(), menu->nextBtn->transform(), 23,
@@ -134,7 +139,7 @@ TEST_F(ModeMenu, ARewardFliesInTensAndOnesAndCreditsNothing) {
   Step(10);
   EXPECT_THAT(Texts(), Contains("23"));
   EXPECT_THAT(Texts(), Contains("10").Times(2));
-  EXPECT_THAT(Texts(), Contains("1").Times(3));
+  EXPECT_EQ(ones(), onesBefore + 3);
   EXPECT_FALSE(arrived.isOpen());
   EXPECT_TRUE(StepUntil([&] { return arrived.isOpen(); }, 90));
   EXPECT_EQ(Count(kCoinA), coins);

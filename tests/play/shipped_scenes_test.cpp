@@ -27,6 +27,13 @@ const std::vector<Placement>& Placements() {
       {"Game", "FieldTargetFollowUI", "Boosts/ShieldBar"},
 
       // The menu and its windows.
+      {"Game", "MapGroupIndicator", "Menu/Column/LevelMap/Map"},
+      {"Game", "CurLevelLbl", "Menu/Column/LevelMap/Level/Number"},
+      {"Game", "CurModeBestScore", "Menu/Column/ModeInfo/Plate/Best/Value"},
+      {"Game", "CurPartIcon", "Menu/Column/MenuButtons/OpenStore/Icon"},
+      {"Game", "TimeUnknownNotice", "Menu/Column/DailyReward"},
+      {"Game", "DummyCharacterContainer", "Loading/Stranger"},
+      {"Windows/DailyReward", "SpwnCurPlayerCharacter", "Reveal/Window/Hero"},
 
       // Labels, masks and what keeps them fresh.
 

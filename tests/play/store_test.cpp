@@ -1,12 +1,19 @@
 #include <algorithm>
+#include <map>
+#include <string>
 
+#include "game/gameplay/player/character_displays.h"
 #include "game/gameplay/player/character_manager.h"
+#include "game/gameplay/player/player_add_part.h"
+#include "game/gameplay/player/player_body.h"
 #include "game/gameplay/project.h"
+#include "game/meta/store/cur_part_icon.h"
 #include "game/meta/store/store_items.h"
 #include "game/meta/store/store_manager.h"
 #include "platform/base/enums.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
+#include "platform/ui/image.h"
 #include "platform/ui/widgets/toggle.h"
 #include "tests/play/game_play_test.h"
 
@@ -56,6 +63,23 @@ class StoreTest : public GamePlayTest {
     return *std::ranges::find(pages, tab, [](const auto& page) { return page.toggle->object().name; });
   }
   static int Worn(CharacterPartType slot) { return CharacterManager::CharacterSetInfoData.at(slot); }
+  // What a figure wears in each slot, by the name of the part's template.
+  static std::map<CharacterPartType, std::string> Look(SceneObject& figure) {
+    std::map<CharacterPartType, std::string> look{{Body, figure.name}};
+    for (const auto& part : figure.GetComponentsInChildren<PlayerAddPart>(Inactive::Include)) {
+      look[part->partType] = part->object().name;
+    }
+    return look;
+  }
+  static void ExpectNothingInCommon(const Ref<DummyCharacterContainer>& stranger) {
+    const std::map<CharacterPartType, std::string> look = Look(stranger->bodyParent->children().at(0)->object());
+    EXPECT_GT(look.size(), 1u);
+    for (const auto& [slot, name] : look) {
+      const auto worn = CharacterManager::CharacterSetInfoData.find(slot);
+      if (worn == CharacterManager::CharacterSetInfoData.end()) continue;
+      EXPECT_NE(name, wardrobe().GetCharacterInfo(slot, worn->second)->partTemplate->name) << EnumName(slot);
+    }
+  }
   static auto Owned(const CharacterManager::Parts& parts) {
     return std::ranges::count_if(parts, &CharacterPartInfo::IsPurchased);
   }
@@ -189,20 +213,41 @@ TEST_F(StoreTest, ADanceIsBoughtAndDanced) {
   EXPECT_TRUE(StepUntil([&] { return Get("MyPlayer.pBody.animator.currentClip") == dance; }, 300));
 }
 
-TEST_F(StoreTest, WhatWasOnlyTriedOnIsGoneWhenTheStoreReopens) {
+TEST_F(StoreTest, ThePreviewIsDressedOnceAndKeepsWhatWasTriedOnWhenTheStoreReopens) {
   LaunchToMenu();
   OpenStore();
   const std::string life = Label("lifeCountLbl");
-  const Json figure = Get("StoreManager.pBody");
   Tap("#BodyCell9");
-  EXPECT_GT(std::stof(Label("lifeCountLbl")), std::stof(life));
-  EXPECT_NE(Get("StoreManager.pBody"), figure);
+  const std::string tried = Label("lifeCountLbl");
+  EXPECT_GT(std::stof(tried), std::stof(life));
+  const Ref<PlayerBody> figure = store().pBody;
   EXPECT_EQ(Worn(Body), 0);
 
   Leave();
   OpenStore();
-  EXPECT_EQ(Label("lifeCountLbl"), life);
-  EXPECT_EQ(Get("StoreManager.pBody"), figure);
+  Step(2);
+  EXPECT_EQ(Label("lifeCountLbl"), tried);
+  EXPECT_EQ(store().pBody, figure) << "the same figure, not one dressed anew";
+  EXPECT_EQ(store().info.at(Body), 9);
+  EXPECT_EQ(Worn(Body), 0);
+}
+
+TEST_F(StoreTest, TheMenuShowsTheOutfitWornAndTheLoadingPageAStrangerInNoneOfItsParts) {
+  LaunchToMenu();
+  const auto icon = [] { return scene::FindComponent<CurPartIcon>()->targetImages.at(0)->sprite(); };
+  const Ref<DummyCharacterContainer> stranger = scene::FindComponent<DummyCharacterContainer>(Inactive::Include);
+  EXPECT_EQ(icon(), wardrobe().GetCharacterInfo(Body, 0)->icon);
+  ExpectNothingInCommon(stranger);
+  const Ref<Transform> dressed = stranger->bodyParent;
+
+  Give(0, 100);
+  OpenStore();
+  Buy();
+  Leave();
+  ASSERT_NE(Worn(Body), 0);
+  EXPECT_EQ(icon(), wardrobe().GetCharacterInfo(Body, Worn(Body))->icon);
+  EXPECT_FALSE(dressed) << "dressed anew";
+  ExpectNothingInCommon(stranger);
 }
 
 TEST_F(StoreTest, QuittingDuringTheRouletteKeepsThePrize) {

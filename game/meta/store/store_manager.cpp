@@ -187,6 +187,9 @@ void StoreManager::OnLoaded() {
 }
 
 void StoreManager::Start() {
+  isStarted_ = true;
+  // Tried-on parts stay on the preview until the player changes them, however often the page is left.
+  info = CharacterManager::CharacterSetInfoData;
   const Ref<CharacterManager> catalogue = CharacterManager::Instance();
   for (const CharacterPartType slot : EnumValues<CharacterPartType>()) {
     AddPages(EnumName(slot), bodyRootTemplate[static_cast<int>(slot)], storePartItem, slot,
@@ -204,6 +207,12 @@ void StoreManager::Start() {
   ItemCounter::refresh.Add(this, &Self::ResetContent);
   // The payment must never reach the device without its prize.
   UserUtils::beforeWrite.Add(this, &Self::GivePrize);
+  StartRoutine(Preview());
+}
+
+void StoreManager::OnEnable() {
+  // The page may have closed in the frame before the preview.
+  if (isStarted_ && !isPreviewed_) StartRoutine(Preview());
 }
 
 int StoreManager::AddPages(const std::string& subject, Template root, Template cell, CharacterPartType slot,
@@ -242,10 +251,10 @@ void StoreManager::TurnPage(int step) {
   lContentGroupInfo[(groupPageIndex + step + count) % count].toggle->set_isOn(true);
 }
 
-Routine StoreManager::Open() {
+Routine StoreManager::Preview() {
   co_yield NextFrame();  // for the layout
+  isPreviewed_ = true;
   bodyParent->set_localScale(Vector3(authoredBodyScale_ * bodyScale->rect().height / defaultBodyScacleHeight));
-  info = CharacterManager::CharacterSetInfoData;
   SetCharacter(info);
   ResetContent();
   if (pBody) Pose();

@@ -121,7 +121,7 @@ class StoreManager : public Component {
   void TestSetPurchase();
 
   void OnLoaded() override;
-  void OnEnable() override { StartRoutine(Open()); }
+  void OnEnable() override;
   void Start() override;
   void OnDisable() override { GivePrize(); }
 
@@ -132,7 +132,7 @@ class StoreManager : public Component {
   void TurnPage(int step);
   bool IsDancePage(int index) const { return index >= std::ssize(lContentGroupInfo) - danceGroupCount; }
 
-  Routine Open();
+  Routine Preview();
   void Pose();
 
   Routine IRandomBuyPart(Cells cells);
@@ -141,6 +141,8 @@ class StoreManager : public Component {
   void GivePrize();
 
   float authoredBodyScale_ = 1;
+  bool isStarted_ = false;
+  bool isPreviewed_ = false;
   RoutineHandle roulette_;
   // Paid for, and not yet given.
   Ref<StoreItemBase> winner_;
