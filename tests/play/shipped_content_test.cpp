@@ -1,5 +1,7 @@
 #include <set>
 
+#include "framework/ui/labels/label_format.h"
+#include "framework/ui/localization/language_content.h"
 #include "framework/ui/localization/localization_assistant.h"
 #include "game/gameplay/level/level_manager.h"
 #include "game/gameplay/modes/level_assistant.h"
@@ -41,6 +43,15 @@ void ExpectPhrasesFor(const std::vector<Ref<DinaLabel>>& labels) {
     // The kit's own labels have no key yet.
     if (!label->localized || (label->key.empty() && label->object().isTemplate())) continue;
     EXPECT_TRUE(phrases.contains(label->key)) << label->object().Path() << " shows '" << label->key << "'";
+  }
+}
+
+void ExpectTextsFor(const std::vector<Ref<Ondrix::UI::LabelFormat>>& labels) {
+  static const auto texts = Ondrix::Localizations::LanguageContent::Load(SystemLanguage::English, false).value();
+  for (const Ref<Ondrix::UI::LabelFormat>& label : labels) {
+    if (!label->localized) continue;
+    EXPECT_TRUE(texts.HasKey(label->localizationKey))
+        << label->object().Path() << " shows '" << label->localizationKey << "'";
   }
 }
 
@@ -88,6 +99,7 @@ TEST_F(ShippedContent, EverythingLoadsAndEveryLabelHasItsPhrase) {
   Launch();
   ExpectAllLoad("templates", ".yaml", [](const std::string& name) {
     ExpectPhrasesFor(Template::Load(name)->GetComponentsInChildren<DinaLabel>(Inactive::Include));
+    ExpectTextsFor(Template::Load(name)->GetComponentsInChildren<Ondrix::UI::LabelFormat>(Inactive::Include));
   });
   ExpectAllLoad("models", ".yaml", LoadAsset<Mesh>);
   ExpectAllLoad("materials", ".yaml", LoadAsset<Material>);
@@ -99,6 +111,7 @@ TEST_F(ShippedContent, EverythingLoadsAndEveryLabelHasItsPhrase) {
   for (const std::string& name : scenes::List()) {
     EXPECT_NO_THROW(scenes::LoadNow(name)) << name;
     ExpectPhrasesFor(scene::FindComponents<DinaLabel>(Inactive::Include));
+    ExpectTextsFor(scene::FindComponents<Ondrix::UI::LabelFormat>(Inactive::Include));
     ExpectPhrasesForLocalized();
     Step(10);
   }
@@ -136,6 +149,31 @@ TEST_F(ShippedContent, TenLanguagesHaveEveryPhraseOnceAndTheFontsCanShowThem) {
   // The title scene carries its own translations.
   for (const std::string& name : resources::List("templates/Title", ".yaml")) {
     EXPECT_TRUE(fonts::CanShow(resources::Read("templates/Title/" + name + ".yaml"))) << name;
+  }
+}
+
+// The framework's labels read tables of their own, which speak the same languages as the game's.
+TEST_F(ShippedContent, TheFrameworkTablesSpeakTheGamesLanguagesWithEveryTextOnce) {
+  using Ondrix::Localizations::LanguageContent;
+  LaunchToMenu();
+  const std::vector<SystemLanguage> languages = LanguageContent::GetSupportedLanguages();
+  EXPECT_THAT(languages, testing::UnorderedElementsAreArray(LocalizationAssistant::Instance()->languages));
+  EXPECT_THAT(resources::List("Languages", ".json"), testing::SizeIs(languages.size()));
+
+  const LanguageContent english = LanguageContent::Load(SystemLanguage::English, false).value();
+  ASSERT_NE(english.begin(), english.end());
+  for (const SystemLanguage language : languages) {
+    SCOPED_TRACE(EnumName(language));
+    const std::optional<LanguageContent> texts = LanguageContent::Load(language, false);
+    ASSERT_TRUE(texts.has_value()) << "no table";
+    EXPECT_EQ(std::distance(texts->begin(), texts->end()), std::distance(english.begin(), english.end()));
+    for (const auto& [key, original] : english) {
+      ASSERT_TRUE(texts->HasKey(key)) << key;
+      const std::string text = texts->Item(key);
+      EXPECT_NE(text, "") << key;
+      EXPECT_EQ(Placeholders(text), Placeholders(original)) << key;
+      EXPECT_TRUE(fonts::CanShow(text)) << key << ": " << text;
+    }
   }
 }
 

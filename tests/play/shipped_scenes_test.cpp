@@ -36,6 +36,13 @@ const std::vector<Placement>& Placements() {
       {"Windows/DailyReward", "SpwnCurPlayerCharacter", "Reveal/Window/Hero"},
 
       // Labels, masks and what keeps them fresh.
+      {"Plugins/TestAdTag", "LabelFormat", "Label"},
+      {"Plugins/BannerAd", "LabelFormat", "Strip/Slogan"},
+      {"Plugins/InterstitialAd", "LabelFormat", "AdSkip/Label"},
+      {"Plugins/RewardedAd", "LabelFormat", "Note"},
+      {"Plugins/StoreDialog", "LabelFormat", "StoreConfirm/Label"},
+      {"Plugins/ServicesScreen", "LabelFormat", "ServicesClose/Label"},
+      {"Plugins/ShareNotice", "LabelFormat", "Toast/Message"},
 
       // Buttons, panels and hints.
       {"Game", "ContentAnimator", "MenuButtons/OpenOptions"},
