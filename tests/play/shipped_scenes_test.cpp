@@ -11,7 +11,8 @@ namespace platform {
 namespace {
 
 // Where a player meets a component: in a scene ("Game", "Title") or in a template that a scene copies
-// ("Levels/Straight"), on an object whose path ends with `where`.
+// ("Levels/Straight"), on an object whose path ends with `where`. A type is its last word, or its full name where two
+// namespaces hold one of that name.
 struct Placement {
   const char* source;
   const char* type;
@@ -45,13 +46,13 @@ const std::vector<Placement>& Placements() {
       {"Plugins/ShareNotice", "LabelFormat", "Toast/Message"},
 
       // Buttons, panels and hints.
-      {"Game", "ContentAnimator", "MenuButtons/OpenOptions"},
-      {"Game", "ContentSound", "MenuButtons/OpenOptions"},
-      {"Game", "ContentAnimator", "Switches/SoundSwitch"},
-      {"Game", "ContentSound", "Switches/SoundSwitch"},
+      {"Game", "Ondrix::ContentAnimator", "MenuButtons/OpenOptions"},
+      {"Game", "Ondrix::ContentSound", "MenuButtons/OpenOptions"},
+      {"Game", "Ondrix::ContentAnimator", "Switches/SoundSwitch"},
+      {"Game", "Ondrix::ContentSound", "Switches/SoundSwitch"},
       {"Game", "DelayAnimation", "Options/Window"},
       {"Game", "AutoHide", "Field/FieldStatus"},
-      {"Effects/FlyingCoin", "ContentSound", "FlyingCoin"},
+      {"Effects/FlyingCoin", "platform::ContentSound", "FlyingCoin"},
 
       // Scenery.
 
@@ -73,7 +74,10 @@ std::vector<std::string> Carriers(SceneObject& root, std::string_view type) {
   std::vector<std::string> paths;
   root.Visit(Inactive::Include, [&](SceneObject& object) {
     for (const Ref<Component>& component : object.GetComponents<Component>()) {
-      if (component->type().name() == type) paths.push_back(object.Path());
+      const TypeInfo& info = component->type();
+      if ((type.find("::") == std::string_view::npos ? info.name() : info.fullName()) == type) {
+        paths.push_back(object.Path());
+      }
     }
   });
   return paths;
