@@ -32,6 +32,7 @@ const std::vector<Placement>& Placements() {
       // Scenery.
 
       // Cameras.
+      {"Levels/Straight", "ChaseCam", "Cameras"},
 
       // Developer tools.
   };
