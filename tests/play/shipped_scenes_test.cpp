@@ -57,6 +57,7 @@ const std::vector<Placement>& Placements() {
       // Scenery.
 
       // Cameras.
+      {"Levels/Straight", "ChaseCam", "Cameras"},
 
       // Developer tools.
       {"Title", "Profiler", "Profiling"},
