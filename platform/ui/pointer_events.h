@@ -27,8 +27,8 @@ class PointerDownHandler {
  public:
   virtual ~PointerDownHandler() = default;
   virtual void OnPointerDown(const PointerEvent& event) = 0;
-  // True also hears, after it, the press of a finger or the mouse that an object below takes, and that press's up
-  // when it is a `PointerUpHandler`: a surface that marks every touch under the controls on it.
+  // True for a surface that marks every touch, also on the controls that it holds: it hears a finger's or the
+  // mouse's press after the object below that takes it, and, as a `PointerUpHandler`, that press's release.
   virtual bool hearsPressesBelow() const { return false; }
 };
 
