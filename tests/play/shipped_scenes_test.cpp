@@ -55,6 +55,21 @@ const std::vector<Placement>& Placements() {
       {"Effects/FlyingCoin", "::ContentSound", "FlyingCoin"},
 
       // Scenery.
+      {"Levels/Straight", "RandomMove", "Start/Clearing/Clouds"},
+      {"Levels/ZigZag", "RandomMove", "Start/Cove/Clouds"},
+      {"Levels/Tower", "RandomMove", "Sky/FarBalloon/Drift"},
+      {"Levels/ZigZagB", "Rulemovement", "Start/Bank/Sun"},
+      {"Levels/Dungeon", "RandomGround", "Anchor0/Place/Floor/Left/Row"},
+      {"Levels/DungeonB", "MyGrid", "Anchor16/Place/Floor/Right/Row"},
+      {"Scenery/Pond", "RandomSpawnCharacter", "Pond"},
+      {"Scenery/Windmill", "TransformContrainLookUp", "Windmill/Head"},
+      {"Levels/Tower", "AutoSpawnItem", "Ring/Flags"},
+      {"Scenery/TowerFlag", "FixedRotation", "TowerFlag/Pole"},
+      {"Levels/Tower", "MakeCurveTrans", "Sky/Clouds"},
+      {"Levels/Tower", "MyConnectGroup", "Sky/Routes"},
+      {"Levels/Tower", "MySplineConnectSelector", "Sky/Routes"},
+      {"Levels/Tower", "MySplineConnectItem", "Routes/Low/End"},
+      {"Levels/Tower", "SplineFollower", "Sky/Balloon"},
 
       // Cameras.
       {"Levels/Straight", "ChaseCam", "Cameras"},

@@ -1,8 +1,12 @@
 #include "game/gameplay/scenery/random_move.h"
 
+#include <algorithm>
+
 #include "game/gameplay/run/my_game_assitant.h"
+#include "platform/animation/ease.h"
 #include "platform/animation/tween.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/time.h"
 #include "platform/system/random.h"
 
 namespace {
@@ -39,8 +43,15 @@ Routine RandomMove::IWander() {
     movePos.x = Between(limitX);
     movePos.y = Between(limitY);
     const float seconds = Between(moveTime);
-    tween::LocalMove(transform(), movePos, seconds).SetEase(MyGameAssitant::GetRandomEase());
-    co_yield WaitForSeconds(seconds);
+    const Ease ease = MyGameAssitant::GetRandomEase();
+    // It glides by itself: a tween for every move of scenery that never rests would allocate in every run.
+    const Vector3 from = transform().localPosition();
+    for (float elapsed = 0; elapsed < seconds;) {
+      co_yield NextFrame();
+      elapsed += time::delta();
+      transform().set_localPosition(Lerp(from, movePos, Eased(ease, std::min(elapsed / seconds, 1.0f))));
+    }
+    transform().set_localPosition(movePos);
   }
 }
 

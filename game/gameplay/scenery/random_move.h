@@ -3,7 +3,8 @@
 #include "framework/vocabulary.h"
 #include "game/gameplay/run/session_assistant.h"
 
-// Rests, glides to a random local position, and so on. The start of a run begins with a new rest.
+// Rests, glides to a random local position, and so on. The start of a run begins with a new rest where the glide
+// stopped.
 class RandomMove : public Component {
  public:
   static void Describe(Type<RandomMove>& type);
