@@ -4,6 +4,7 @@
 #include "game/gameplay/run/score_manager.h"
 #include "game/meta/menu/map_group_indicator.h"
 #include "game/meta/profile/current_user.h"
+#include "platform/content/template.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
 #include "platform/text/text.h"
@@ -80,9 +81,24 @@ TEST_F(ModeDisplaysTest, TheMenuShowsTheBestScoreOfTheChosenModeAfterARunAndAcro
 
   Tap("#NextMode");
   EXPECT_EQ(BestShown(), "17");
+  EXPECT_EQ(Get("CurModeInfo.highScoreLbl.text"), "17");
   EXPECT_THAT(Texts(), Contains("Lagoon"));
   Tap("#PreviousMode");
   EXPECT_EQ(BestShown(), std::to_string(best));
+}
+
+TEST_F(ModeDisplaysTest, TheNextLevelsLabelCountsOneAhead) {
+  WriteContent("templates/Maps/Labels.yaml", R"(
+UiRect: {}
+children:
+  - {name: Here, Text: {}, CurLevelLbl: {lbl: .}}
+  - {name: Next, Text: {}, CurLevelLbl: {lbl: ., isNext: true}}
+)");
+  LaunchToMenu();
+  const Ref<Transform> labels = Instantiate(Template::Load("Maps/Labels"))->transform();
+  const auto text = [&](const char* name) { return labels->Find(name)->GetComponent<Text>()->text(); };
+  EXPECT_EQ(text("Here"), "1");
+  EXPECT_EQ(text("Next"), "2");
 }
 
 }  // namespace

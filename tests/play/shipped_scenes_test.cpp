@@ -12,7 +12,7 @@ namespace {
 
 // Where a player meets a component: in a scene ("Game", "Title") or in a template that a scene copies
 // ("Levels/Straight"), on an object whose path ends with `where`. A type is its last word, or its full name where two
-// namespaces hold one of that name.
+// namespaces hold one of that name ("::ContentSound" for the one outside any).
 struct Placement {
   const char* source;
   const char* type;
@@ -54,11 +54,12 @@ const std::vector<Placement>& Placements() {
       {"Game", "Ondrix::ContentSound", "Switches/VibrationSwitch"},
       {"Game", "DelayAnimation", "Options/Window"},
       {"Game", "AutoHide", "UI/RunCoins"},
-      {"Effects/FlyingCoin", "platform::ContentSound", "FlyingCoin"},
+      {"Effects/FlyingCoin", "::ContentSound", "FlyingCoin"},
 
       // Scenery.
 
       // Cameras.
+      {"Levels/Straight", "ChaseCam", "Cameras"},
 
       // Developer tools.
       {"Title", "Profiler", "Profiling"},
@@ -77,7 +78,8 @@ std::vector<std::string> Carriers(SceneObject& root, std::string_view type) {
   root.Visit(Inactive::Include, [&](SceneObject& object) {
     for (const Ref<Component>& component : object.GetComponents<Component>()) {
       const TypeInfo& info = component->type();
-      if ((type.find("::") == std::string_view::npos ? info.name() : info.fullName()) == type) {
+      const bool isFull = type.find("::") != std::string_view::npos;
+      if (isFull ? "::" + info.fullName() == type || info.fullName() == type : info.name() == type) {
         paths.push_back(object.Path());
       }
     }

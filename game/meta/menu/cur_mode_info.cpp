@@ -52,10 +52,9 @@ void CurModeInfo::Describe(Type<CurModeInfo>& type) {
 }
 
 void CurModeInfo::OnLoaded() {
-  if (!ruunningTotalLbl || !runningTotalRankingLbl || !HighScoreRankingLbl || !totalRankingUp || !totalRankingDown ||
-      !bestRankingUp || !bestRankingDown || !runningTotalMissionBar) {
-    throw ContentError(
-        "CurModeInfo needs its total's and its two ranks' labels, its four markers and 'runningTotalMissionBar'");
+  if (!ruunningTotalLbl || !highScoreLbl || !runningTotalRankingLbl || !HighScoreRankingLbl || !totalRankingUp ||
+      !totalRankingDown || !bestRankingUp || !bestRankingDown || !runningTotalMissionBar) {
+    throw ContentError("CurModeInfo needs its four labels, its four markers and 'runningTotalMissionBar'");
   }
 }
 
@@ -75,7 +74,7 @@ void CurModeInfo::OnChangeLevel(LevelType type) {
     modeTitleLbl->set_text(LocalizationAssistant::Instance()->Item("Mode/" + EnumName(type) + "/title"));
   }
   ruunningTotalLbl->set_text(std::to_string(ScoreManager::Instance()->GetRunningTotal(type)));
-  if (highScoreLbl) highScoreLbl->set_text(std::to_string(ScoreManager::Instance()->GetBestScore(type)));
+  highScoreLbl->set_text(std::to_string(ScoreManager::Instance()->GetBestScore(type)));
   runningTotalRankingLbl->set_text("");
   HighScoreRankingLbl->set_text("");
 

@@ -21,7 +21,6 @@ class CurModeInfo : public Component {
   // May be absent where the menu names the mode already.
   Ref<Text> modeTitleLbl;
   Ref<Text> ruunningTotalLbl;
-  // May be absent where a best-score label of its own shows the number.
   Ref<Text> highScoreLbl;
   Ref<Text> runningTotalRankingLbl;
   Ref<Text> HighScoreRankingLbl;
