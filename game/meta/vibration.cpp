@@ -1,6 +1,7 @@
 #include "game/meta/vibration.h"
 
 #include "framework/ui/audio/audio_assistant.h"
+#include "framework/ui/clips/click_feedback.h"
 #include "game/meta/profile/current_user.h"
 #include "game/meta/profile/item_counter.h"
 #include "platform/content/type.h"
@@ -59,6 +60,7 @@ void VibrationSetToggle::Start() {
 void VibrationSetToggle::OnRefresh() { toggle->set_isOn(Vibration::Instance()->isCanVibration()); }
 
 void VibrationSetToggle::OnValueChanged(bool isOn) {
+  Ondrix::ClickFeedback::Of(*toggle).Play();
   AudioAssistant::Shot("UIButton");
   Vibration::Instance()->ChangeVibration(isOn);
   if (isOn) Vibration::Vibrate(kSwitchedOnMilliseconds);

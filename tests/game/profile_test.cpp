@@ -178,6 +178,32 @@ children: [{name: Hand, active: false}]
   EXPECT_EQ(user().Item("hint"), "2");
 }
 
+// It counts what the profile held when it woke; a hint that may not show leaves its targets alone.
+TEST_F(ProfileTest, AHintReadsItsCountWhenItWakes) {
+  struct Case {
+    const char* stored;
+    int maxShowCount;
+    bool isShown;
+    const char* storedAfter;
+  };
+  const Case cases[] = {
+      {nullptr, 0, false, ""},
+      {"", 1, true, "1"},
+      {"2", 3, true, "3"},
+      {"3", 3, false, "3"},
+  };
+  for (const Case& c : cases) {
+    user().myInventory.erase("hint");
+    if (c.stored) user().set_Item("hint", c.stored);
+    const auto hint = Spawn("{AutoHide: {targets: [Hand], delayTine: 1, saveKey: hint, MaxShowCount: " +
+                            std::to_string(c.maxShowCount) + "}, children: [{name: Hand, active: false}]}");
+    EXPECT_EQ(hint->transform().children()[0]->object().activeSelf(), c.isShown) << c.maxShowCount;
+    ASSERT_EQ(user().myInventory.count("hint"), 1u);
+    EXPECT_EQ(user().myInventory.at("hint"), c.storedAfter) << c.maxShowCount;
+    platform::DestroyNow(hint);
+  }
+}
+
 TEST_F(ProfileTest, TheLanguageSelectorWrapsBothWays) {
   Spawn("LocalizationAssistant: {languages: [English, German, French], default_language: English}");
   const auto selector = Spawn(R"(

@@ -84,16 +84,13 @@ class CloudTest : public GamePlayTest {
   static Json Stored(const Json& profile, const std::string& key) { return profile["myinventory"].value(key, Json()); }
   static Json Totals(const Json& profile) { return Json::parse(Stored(profile, "RunningTotal").get<std::string>()); }
 
-  // Whatever `before` holds is still there; reading what is missing may have added to it. The boards' scores of the
-  // player come in meanwhile, whatever the cloud does.
+  // Whatever `before` holds is still there; reading what is missing may have added to it.
   static void ExpectKept(const Json& after, const Json& before) {
     for (const char* field : {"name", "device", "lastlevelIndex", "playCount", "score"}) {
       EXPECT_EQ(after[field], before[field]) << field;
     }
     for (const char* map : {"inventory", "myinventory"}) {
-      for (const auto& [key, value] : before[map].items()) {
-        if (!key.starts_with("LeaderBoard")) EXPECT_EQ(after[map].value(key, Json()), value) << key;
-      }
+      for (const auto& [key, value] : before[map].items()) EXPECT_EQ(after[map].value(key, Json()), value) << key;
     }
   }
 
@@ -198,6 +195,8 @@ TEST_F(CloudTest, EverySaveAddsToTheProgressAndToTheTimePlayed) {
 
 TEST_F(CloudTest, ALoadOfNothingOrOfNoProfileChangesNothing) {
   StartDevice("phone");
+  // The boards' places of the player come in after the sign-in, whatever the cloud does.
+  AwaitRanks();
   const Json before = Profile();
   AskTheCloud("LoadFromCloud", "Menu");
   ExpectKept(Profile(), before);

@@ -43,6 +43,25 @@ class FeedbackTest : public GamePlayTest {
     const bool shown = IsLessonShown();
     StrikeSafely();
     EXPECT_FALSE(IsLessonShown());
+    StrikeUntilDead();
+    FinishRun();
+    return shown;
+  }
+
+  // The same, with a resurrection through the rewarded ad after the first kill: the lesson stays gone.
+  bool LessonOfAResurrectedRun() {
+    StartRun();
+    const bool shown = IsLessonShown();
+    StrikeSafely();
+    RunOutOfTime();
+    EXPECT_EQ(page(), "Resurrection");
+    Tap("ResurrectionWindow.okBtn");
+    EXPECT_TRUE(StepUntil([&] { return testing::Value(Pressables(), testing::Contains("AdClose")); }));
+    Tap("#AdClose");
+    EXPECT_TRUE(StepUntil([&] { return isPlaying(); }));
+    EXPECT_EQ(page(), "Field");
+    EXPECT_FALSE(IsLessonShown());
+    StrikeUntilDead();
     FinishRun();
     return shown;
   }
@@ -62,6 +81,7 @@ TEST_F(FeedbackTest, PageButtonsSwitchesAndTheBackKeySquashWithOneClick) {
       // Muted first, so that only the second is heard.
       {"Options", "SoundSwitch", "tap #SoundSwitch", {}},
       {"Options", "SoundSwitch", "tap #SoundSwitch", {kClick}},
+      {"Options", "VibrationSwitch", "tap #VibrationSwitch", {kClick}},
       {"Options", "Back", "key Escape", {kClick}},
   };
   for (const Press& press : presses) {
@@ -106,7 +126,11 @@ TEST_F(FeedbackTest, TheLessonShowsInThreeRunsAndNotAfterARestart) {
     AwaitPage("Menu");
   };
   restart();
-  for (int run = 0; run < 3; ++run) EXPECT_TRUE(LessonOfARun()) << run;
+  EXPECT_TRUE(LessonOfARun());
+  // It counts once, though the field shows again after the resurrection.
+  EXPECT_TRUE(LessonOfAResurrectedRun());
+  EXPECT_EQ(Do("profile")["value"]["myinventory"]["LessonShown"], "2");
+  EXPECT_TRUE(LessonOfARun());
   EXPECT_FALSE(LessonOfARun());
   Quit();
 

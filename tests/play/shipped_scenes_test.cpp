@@ -50,8 +50,10 @@ const std::vector<Placement>& Placements() {
       {"Game", "Ondrix::ContentSound", "MenuButtons/OpenOptions"},
       {"Game", "Ondrix::ContentAnimator", "Switches/SoundSwitch"},
       {"Game", "Ondrix::ContentSound", "Switches/SoundSwitch"},
+      {"Game", "Ondrix::ContentAnimator", "Switches/VibrationSwitch"},
+      {"Game", "Ondrix::ContentSound", "Switches/VibrationSwitch"},
       {"Game", "DelayAnimation", "Options/Window"},
-      {"Game", "AutoHide", "Field/FieldStatus"},
+      {"Game", "AutoHide", "UI/RunCoins"},
       {"Effects/FlyingCoin", "::ContentSound", "FlyingCoin"},
 
       // Scenery.

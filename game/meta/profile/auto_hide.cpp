@@ -1,7 +1,11 @@
 #include "game/meta/profile/auto_hide.h"
 
+#include <string>
+
+#include "framework/dormant/game_core/utils.h"
 #include "game/meta/profile/current_user.h"
 #include "platform/content/type.h"
+#include "platform/data/format.h"
 #include "platform/scene/scene_object.h"
 
 void AutoHide::Describe(Type<AutoHide>& type) {
@@ -14,21 +18,28 @@ void AutoHide::Describe(Type<AutoHide>& type) {
       .State("canActive", &AutoHide::canActive);
 }
 
-int AutoHide::showCount() const { return CurrentUser::Instance()->GetIntValue(saveKey); }
+void AutoHide::Awake() {
+  const std::string& text = CurrentUser::Instance()->Item(saveKey);
+  // It only ever stores decimal text; anything else counts as no showing yet.
+  showCount = Ondrix::GameCore::Utils::IsNullOrEmpty(text) ? 0 : ParseInt(text).value_or(0);
+  canActive = showCount < MaxShowCount;
+}
 
 void AutoHide::OnEnable() {
-  if (!canActive()) return;
-  StartRoutine(ShowForAWhile());
-  CurrentUser::Instance()->AddIntValue(saveKey, 1);
+  if (!canActive) return;
+  SetTargetsActive(true);
+  StartRoutine(HideLater());
+  ++showCount;
+  CurrentUser::Instance()->set_Item(saveKey, std::to_string(showCount));
+  canActive = showCount < MaxShowCount;
 }
 
 void AutoHide::OnDisable() {
   StopAllRoutines();
-  if (!canActive()) SetTargetsActive(false);
+  if (!canActive) SetTargetsActive(false);
 }
 
-Routine AutoHide::ShowForAWhile() {
-  SetTargetsActive(true);
+Routine AutoHide::HideLater() {
   co_yield WaitForSeconds(delayTine);
   SetTargetsActive(false);
 }

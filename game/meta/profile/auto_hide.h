@@ -17,13 +17,15 @@ class AutoHide : public Component {
   std::string saveKey;
   int MaxShowCount = 1;
 
-  int showCount() const;
-  bool canActive() const { return showCount() < MaxShowCount; }
+  // Read from the profile once, when it wakes.
+  int showCount = 0;
+  bool canActive = false;
 
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 
  private:
-  Routine ShowForAWhile();
+  Routine HideLater();
   void SetTargetsActive(bool isActive);
 };
