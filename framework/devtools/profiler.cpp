@@ -65,7 +65,7 @@ Profiler::Scope Profiler::Area(std::string_view name) {
   return Scope(*area);
 }
 
-// Otherwise each report would make a debug panel, only for it to remove itself again.
+// Its timings are for development builds only, also on a panel that is allowed outside them.
 void Profiler::Awake() {
   if (!Debug::isDebugBuild()) set_enabled(false);
 }

@@ -140,12 +140,20 @@ TEST_F(CloudTest, WhatOneDeviceSavesAnotherLoadsAndPlaysOn) {
   ASSERT_NE(Stored(Profile(), "ModeMissionData"), Stored(saved, "ModeMissionData"));
 
   AskTheCloud("LoadFromCloud", "LoadGameComplete");
-  EXPECT_EQ(Get("LevelAssistant.curMode"), "ZigZag");
-  EXPECT_EQ(Get("LevelAssistant.spawnedLevel"), "ZigZag");
+  // The menu stays on its mode and level, and shows what the phone holds of it.
+  EXPECT_EQ(Get("LevelAssistant.curMode"), "Straight");
+  EXPECT_EQ(Get("LevelAssistant.spawnedLevel"), "Straight");
+  const Json straightBest = Stored(saved, "BestScoreStraight");
+  EXPECT_EQ(Text("CurModeBestScore.scoreLbl"), straightBest.is_null() ? "0" : straightBest.get<std::string>());
   EXPECT_EQ(Get("LevelAssistant.openModeList"), Json::parse("[0, 1]"));
   EXPECT_EQ(Hero(), hero);
   Dismiss();
   EXPECT_FALSE(IsGiftOffered()) << "the phone took it";
+  // The mode the phone bought is open here now.
+  Tap("#NextMode");
+  EXPECT_EQ(Get("LevelAssistant.spawnedLevel"), "ZigZag");
+  EXPECT_THAT(Pressables(), Contains("StartRun"));
+  EXPECT_THAT(Pressables(), Not(Contains("BuyMode")));
   EXPECT_EQ(ShownRank(), "1");
   EXPECT_EQ(Text("CurModeBestScore.scoreLbl"), Stored(saved, "BestScoreZigZag").get<std::string>());
   EXPECT_EQ(Get("CurModeInfo.bestRankingUp.active"), false);

@@ -1,4 +1,3 @@
-#include "framework/core/debug.h"
 #include "framework/devtools/debug_panel.h"
 #include "game/gameplay/cameras/game_mode_transition_effect.h"
 #include "game/gameplay/level/level_manager.h"
@@ -38,7 +37,7 @@ void LevelManager::Start() {
   ButtonController::OnButtonClicked.Add(this, &LevelManager::OnButtonClicked);
   SessionAssistant::Instance()->OnResurrection.Add(this, &LevelManager::OnResurrection);
   // Each new level takes the button over.
-  if (Debug::isDebugBuild()) DebugPanel::AddDelegate("AutoPlayNStop", {this, &LevelManager::AutoPlayNStop});
+  DebugPanel::AddDelegate("AutoPlayNStop", {this, &LevelManager::AutoPlayNStop});
 }
 
 void LevelManager::Update() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "framework/core/debug.h"
 #include "framework/core/values/krandom_extensions.h"
 #include "framework/devtools/debug_panel.h"
 #include "framework/ui/pages/ui_assistant.h"
@@ -75,7 +74,6 @@ void LevelAssistant::Awake() { tween::SetCapacity(500); }
 
 void LevelAssistant::Start() {
   StartRoutine(IStart());
-  if (!Debug::isDebugBuild()) return;
   for (const LevelType type : EnumValues<LevelType>()) {
     Ondrix::DebugTools::DebugPanel::AddDelegate("TestLoad " + EnumName(type), {this, [this, type] { TestLoad(type); }});
   }
@@ -83,7 +81,9 @@ void LevelAssistant::Start() {
 
 Routine LevelAssistant::IStart() {
   co_yield WaitWhile{[] { return !CharacterManager::IsInitalized || !MyPlayer::Instance()->pBody; }};
-  LoadModes();
+  ReadOpenModes();
+  set_curMode(static_cast<LevelType>(CurrentUser::Instance()->GetIntValue(kChosenModeKey, NamesMode)));
+  OnChangeLevelType(curMode_);
   beforeBtn->onClick.Add(this, [this] { StepMode(-1); });
   nextBtn->onClick.Add(this, [this] { StepMode(1); });
   startBtn->onClick.Add(this, &LevelAssistant::StartMode);
@@ -98,10 +98,13 @@ Routine LevelAssistant::IStart() {
   CheckModeEnvir();
 }
 
-void LevelAssistant::LoadModes() {
+void LevelAssistant::ReadOpenModes() {
   openModeList = CurrentUser::GetDataObject<std::vector<int>>(kOpenModesKey, AllNameModes).value_or(std::vector<int>());
   if (!IsOpen(LevelType::Straight)) Open(LevelType::Straight);
-  set_curMode(static_cast<LevelType>(CurrentUser::Instance()->GetIntValue(kChosenModeKey, NamesMode)));
+}
+
+void LevelAssistant::LoadModes() {
+  ReadOpenModes();
   OnChangeLevelType(curMode_);
 }
 
@@ -149,10 +152,7 @@ Routine LevelAssistant::IReplaceLevel() {
 
 Routine LevelAssistant::ILoadLevel(int /*levelIndex*/) {
   ItemCounter::RefreshAll();
-  // The profile that was loaded may have chosen another mode.
-  Latch loaded;
-  LoadLevel(loaded.Opener());
-  co_yield loaded;
+  co_yield NextFrame();
 }
 
 void LevelAssistant::TestLoad(LevelType levelType) {

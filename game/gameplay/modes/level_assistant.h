@@ -62,9 +62,10 @@ class LevelAssistant : public SceneAssistant<LevelAssistant> {
   // then hears of this one's end.
   void LoadLevel(Callback<> onFinish = {});
   bool isLoading() const { return static_cast<bool>(loading_); }
-  // Reads the open modes and the chosen one. Needed again when the profile has been replaced; it loads no level.
+  // Reads the open modes again, for a profile that has replaced the one read at start, and tells the mode's displays.
+  // The chosen mode is read at start only, so the level stays as it is.
   void LoadModes();
-  // Refreshes what shows the profile, and replaces the level by one of the current mode. The index is not used.
+  // Refreshes what shows the profile, and waits a frame. The index is not used.
   Routine ILoadLevel(int levelIndex);
   // For developers: also a mode that is not open.
   void TestLoad(LevelType levelType);
@@ -78,6 +79,7 @@ class LevelAssistant : public SceneAssistant<LevelAssistant> {
   Routine IReplaceLevel();
   const ModeInfo& InfoOf(LevelType mode) const;
   void Open(LevelType mode);
+  void ReadOpenModes();
 
   void CheckModeEnvir();
   void ShowMonster(Template monster);

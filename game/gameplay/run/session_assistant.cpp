@@ -1,6 +1,5 @@
 #include "game/gameplay/run/session_assistant.h"
 
-#include "framework/core/debug.h"
 #include "framework/devtools/debug_panel.h"
 #include "framework/ui/audio/audio_assistant.h"
 #include "framework/ui/pages/ui_assistant.h"
@@ -41,11 +40,8 @@ void SessionAssistant::Describe(Type<SessionAssistant>& type) {
       .Action("TestStartSession", static_cast<void (SessionAssistant::*)()>(&SessionAssistant::TestStartSession));
 }
 
-// Outside development builds there is no panel, and asking for one would make one only to remove it again.
 void SessionAssistant::Start() {
-  if (Debug::isDebugBuild()) {
-    Ondrix::DebugTools::DebugPanel::AddDelegate("TestStartSession", {this, [this] { TestStartSession(); }});
-  }
+  Ondrix::DebugTools::DebugPanel::AddDelegate("TestStartSession", {this, [this] { TestStartSession(); }});
 }
 
 void SessionAssistant::set_mode(Mode mode) {

@@ -1,4 +1,3 @@
-#include "framework/core/debug.h"
 #include "framework/core/delayed_access.h"
 #include "framework/core/kdebug.h"
 #include "framework/core/launch/execution_timer.h"
@@ -7,6 +6,7 @@
 #include "framework/runtime/game_time.h"
 #include "platform/content/scene_loader.h"
 #include "platform/ui/widgets/button.h"
+#include "tests/framework/core/debug_shim_calls.h"
 #include "tests/framework/framework_test.h"
 
 namespace Ondrix::Utilities {
@@ -77,11 +77,13 @@ TEST_F(RuntimeHelpers, InAPlayersBuildOnlyTheFrameworksErrorsCount) {
   KDebug::Log(Untouchable());
   KDebug::LogError(Untouchable());
   // Outside an editor build the shim's calls are gone, arguments and all.
-  int evaluated = 0;
   Debug_LogError(Untouchable());
-  Debug_LogErrorFormat("{0}", ++evaluated);
-  Debug_Assert(++evaluated == 0);
-  EXPECT_EQ(evaluated, 0);
+  Object context;
+  for (const test::debug_shim::Call& call : test::debug_shim::kCalls) {
+    int evaluated = 0;
+    call.write(evaluated, context);
+    EXPECT_EQ(evaluated, 0) << call.form;
+  }
   EXPECT_EQ(log::errorCount(), 1);
   ExpectLoggedErrors(1);
   EXPECT_FALSE(Debug::isDebugBuild());

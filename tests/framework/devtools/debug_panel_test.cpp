@@ -143,24 +143,29 @@ TEST_F(DebugPanelTest, TheTouchControlsStepIsTimedAsControls) {
   struct Idle : Object, Controls::ITouchControlProvider {
     void Control(std::vector<Controls::TouchStory>&) override {}
     void OnReleaseControl() override {}
-    bool IsAliveControls() override { return true; }
+    bool IsAliveControls() override { return isAlive; }
     bool IsControl() override { return true; }
     void ScrollControl(float) override {}
+    bool isAlive = true;
   } idle;
   DebugPanel::Instance()->hideNewCategories = false;
   Spawn("Profiler: {}");
   Controls::TouchControl control;
   control.controlCamera = Spawn("Camera: {}")->GetComponent<Camera>();
-  Coroutines::GlobalCoroutine::Run(control.ControlRoutine(&idle));
+  const Coroutines::CoroutineHandle routine = Coroutines::GlobalCoroutine::Run(control.ControlRoutine(&idle));
   StepSeconds(2.5f);
   EXPECT_THAT(ShownLines(), Contains(testing::StartsWith("Controls: ")));
+
+  // The routine holds the control, so it ends before the control does.
+  idle.isAlive = false;
+  Step();
+  EXPECT_TRUE(routine->IsComplete());
 }
 
 using DevtoolsTest = test::FrameworkTest;
 
 TEST_F(DevtoolsTest, NothingIsMadeOrTimedOutsideDevelopmentBuilds) {
-  // Its reports would make a panel each second.
-  EXPECT_FALSE(Spawn("Profiler: {}")->GetComponent<Profiler>()->enabled());
+  Spawn("Profiler: {}");
   const int objects = scene::objectCount();
   DebugPanel::Log("Speed", 1);
   DebugPanel::AddDelegate("Win", {});
@@ -172,8 +177,14 @@ TEST_F(DevtoolsTest, NothingIsMadeOrTimedOutsideDevelopmentBuilds) {
   Step();
   EXPECT_FALSE(authored);
 
-  Spawn("{from: DebugPanel, DebugPanel: {onlyInDebugMode: false}}");
+  Spawn("{from: DebugPanel, DebugPanel: {onlyInDebugMode: false, hideNewCategories: false}}");
   EXPECT_TRUE(DebugPanel::isActive());
+  // A panel that is allowed here shows its own values, and still no timings.
+  StepSeconds(2.5f);
+  const std::vector<std::string> lines = ShownLines();
+  EXPECT_THAT(lines, Contains(testing::StartsWith("Unscaled Time: ")));
+  EXPECT_THAT(lines, Contains(testing::StartsWith("FPS: ")).Times(1));
+  EXPECT_THAT(lines, testing::Not(Contains(testing::StartsWith("Frame Time: "))));
 }
 
 TEST_F(DevtoolsTest, TimesAreWrittenInTheUnitThatSuitsThem) {
