@@ -84,6 +84,9 @@ void AddSliced(VertexBuilder& builder, const Rect& area, Color32 color, const Sp
   const Rect outer = sprite.outerUv(), inner = sprite.innerUv();
   const std::array lines{area.min(), area.min() + low * scale, area.max() - high * scale, area.max()};
   const std::array uvs{outer.min(), inner.min(), inner.max(), outer.max()};
+  // Room for all nine at once: a cell that appears as the image grows must not make its mesh grow mid-run.
+  builder.vertices.reserve(builder.vertices.size() + 9 * 4);
+  builder.indices.reserve(builder.indices.size() + 9 * 6);
   for (int x = 0; x < 3; ++x) {
     for (int y = 0; y < 3; ++y) {
       const auto cell = [x, y](const std::array<Vector2, 4>& at) {
