@@ -137,8 +137,9 @@ TEST_F(PromotionTest, TheMoreGamesPageLinksToTheStoreAndTheStudio) {
 // Each case launches anew. Nothing of it may show, hold up the menu or the run, or log an error.
 class BrokenPromotionTest : public PromotionTest {
  protected:
-  // A list that is not whole is named once in the log, with `reason`, by the time the request has timed out.
-  void ExpectNothingFrom(const std::string& list, const std::string& reason = "") {
+  // What cannot be used is named once in the log, by the time its request has timed out: `warning` is how that line
+  // begins, or empty for none.
+  void ExpectNothingFrom(const std::string& list, const std::string& warning) {
     SCOPED_TRACE(list);
     LaunchChild({"--set", "firstScene=Game", "--set", "promoUrl=" + list});
     AwaitPage("Menu");
@@ -149,12 +150,11 @@ class BrokenPromotionTest : public PromotionTest {
     if (usualFrames.empty()) usualFrames = {menuFrame, frame()};
     EXPECT_EQ(std::vector<int>({menuFrame, frame()}), usualFrames);
     EXPECT_FALSE(IsShown());
-    if (reason.empty()) {
+    if (warning.empty()) {
       EXPECT_THAT(Warnings(), IsEmpty());
     } else {
       EXPECT_TRUE(StepUntil([&] { return !Warnings().empty(); }, 600));
-      EXPECT_THAT(Warnings(),
-                  testing::ElementsAre(testing::StartsWith("warning: The promotion list " + list + " " + reason)));
+      EXPECT_THAT(Warnings(), testing::ElementsAre(testing::StartsWith("warning: " + warning)));
     }
   }
 
@@ -197,23 +197,28 @@ TEST_F(BrokenPromotionTest, AListThatCannotBeReadShowsNothingAndDelaysNothing) {
       {PromotionList({Game("file:///etc/hostname", "com.pelqino.a"), Game("package:version.txt", "com.pelqino.b")}),
        "is faulty. Games left out, since their videos are not on the web: 2."},
   };
-  for (const auto& [list, reason] : lists) ExpectNothingFrom(list, reason);
+  for (const auto& [list, reason] : lists) {
+    ExpectNothingFrom(list, reason.empty() ? "" : "The promotion list " + list + " " + reason);
+  }
   EXPECT_EQ(server.requestCount(), std::ssize(lists) - 1) << "no video was fetched";
 }
 
 TEST_F(BrokenPromotionTest, AVideoThatCannotPlayShowsNothingAndDelaysNothing) {
   std::string truncated = clip;
   truncated.resize(truncated.size() / 2);
-  const std::string videos[] = {
-      server.Answer("/still.gif", Gif::Plain(12, 12, 1).Encode()),
-      server.Answer("/truncated.gif", truncated),
-      server.Answer("/huge.gif", Gif::Plain(2048, 2048, 2).Encode()),
-      server.Answer("/page.gif", "<html>Pogo Pelican</html>"),
-      server.Answer("/missing.gif", clip, 404),
-      server.NeverAnswer("/silent.gif"),
+  const std::pair<std::string, std::string> videos[] = {
+      {server.Answer("/still.gif", Gif::Plain(12, 12, 1).Encode()), "it is not an animated GIF"},
+      {server.Answer("/truncated.gif", truncated), "it is not an animated GIF"},
+      {server.Answer("/huge.gif", Gif::Plain(2048, 2048, 2).Encode()), "it is not an animated GIF"},
+      {server.Answer("/page.gif", "<html>Pogo Pelican</html>"), "it is not an animated GIF"},
+      {server.Answer("/missing.gif", clip, 404), "HTTP 404"},
+      {server.NeverAnswer("/silent.gif"), "The request timed out"},
   };
-  ExpectNothingFrom("");
-  for (const std::string& video : videos) ExpectNothingFrom(PromotionList({Game(video, "com.pelqino.a")}));
+  ExpectNothingFrom("", "");
+  for (const auto& [video, reason] : videos) {
+    ExpectNothingFrom(PromotionList({Game(video, "com.pelqino.a")}),
+                      "The video " + video + " cannot be played: " + reason);
+  }
 }
 
 }  // namespace
