@@ -1,9 +1,13 @@
 #include "framework/serialization/game_settings.h"
 
+#include <fmt/core.h>
+
 #include "framework/core/coroutines/global_coroutine.h"
 #include "framework/devtools/reporter.h"
 #include "framework/serialization/serializator.h"
+#include "platform/base/log.h"
 #include "platform/content/type.h"
+#include "platform/data/base64.h"
 #include "platform/engine.h"
 #include "platform/scene/time.h"
 #include "platform/system/application.h"
@@ -15,6 +19,21 @@ namespace {
 using namespace Utilities;
 
 constexpr double kRetrySeconds = 2;
+constexpr std::size_t kBlockBytes = 16;
+
+// As `CryptUtils::Decrypt`, but a failure throws with its reason, for the log.
+std::string Decrypted(std::string_view text, const CryptKey& key) {
+  const std::optional<std::string> cipher = base64::Decode(text);
+  if (!cipher) throw std::runtime_error("It is not Base64.");
+  if (cipher->empty() || cipher->size() % kBlockBytes != 0) {
+    throw std::runtime_error(fmt::format("Its {} bytes are not a whole number of cipher blocks.", cipher->size()));
+  }
+  try {
+    return CryptUtils::DecryptStringFromBytesAes(*cipher, key.Key, key.IV);
+  } catch (const std::exception&) {
+    throw std::runtime_error("It does not decrypt with this game's key.");
+  }
+}
 
 std::unique_ptr<GameSettings> instance;
 
@@ -29,7 +48,7 @@ GameSettings& GameSettings::Load(const std::string& cryptKey) {
   const CryptKey* key = cryptKey.empty() ? nullptr : &CryptKey::Get(cryptKey);
   instance = std::make_unique<GameSettings>();
   instance->key_ = key;
-  instance->isFileUnreadable_ = files::Exists(file()) && !instance->TryReadFile();
+  if (files::Exists(file())) instance->unreadable_ = instance->TryReadFile();
   instance->savedText_ = Serializator::ToTextData(*instance);
   return *instance;
 }
@@ -67,8 +86,11 @@ void GameSettings::Clear() {
 }
 
 void GameSettings::Save() {
-  if (isFileUnreadable_ && files::Exists(file())) files::SetAside(file());
-  isFileUnreadable_ = false;
+  if (unreadable_ && files::Exists(file())) {
+    const std::string aside = files::SetAside(file());
+    log::Warning(fmt::format("The settings cannot be read and are kept as {}. {}", aside, *unreadable_));
+  }
+  unreadable_.reset();
 
   std::string text = Serializator::ToTextData(*this);
   files::Replace(file(), key_ ? CryptUtils::Encrypt(text, *key_) : text);
@@ -90,15 +112,17 @@ void GameSettings::Deserialize(const Reader& reader) {
   for (auto& [key, value] : reader.ReadDictionary<std::string>("dictionary")) dictionary_[key] = std::move(value);
 }
 
-bool GameSettings::TryReadFile() {
+std::optional<std::string> GameSettings::TryReadFile() {
   try {
     const std::string text = files::Read(file());
-    const Reader reader(key_ ? CryptUtils::Decrypt(text, *key_) : text);
+    if (text.empty()) return "It is empty.";
+    const Reader reader(key_ ? Decrypted(text, *key_) : text);
     Deserialize(reader);
     // The reader takes any text. Only a whole file gets as far as its last entry.
-    return reader.FindEntry("dictionary") != nullptr;
-  } catch (const std::exception&) {
-    return false;
+    if (!reader.FindEntry("dictionary")) return "Its text is cut short or is not the settings.";
+    return std::nullopt;
+  } catch (const std::exception& error) {
+    return error.what();
   }
 }
 

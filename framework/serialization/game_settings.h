@@ -62,7 +62,8 @@ class GameSettings : public ISerializable {
   void Deserialize(const Reader& reader) override;
 
  private:
-  bool TryReadFile();
+  // Why the file cannot be read, or nothing when it can.
+  std::optional<std::string> TryReadFile();
   void Attach(SettingsModule& module);
   Routine DirtyCheck();
   void SaveAnyChange();
@@ -75,7 +76,8 @@ class GameSettings : public ISerializable {
 
   // The plain text as of the load or the last save.
   std::string savedText_;
-  bool isFileUnreadable_ = false;
+  // Why the file that the next save sets aside could not be read.
+  std::optional<std::string> unreadable_;
   // Set while the last write has failed.
   std::optional<double> retryTime_;
 };

@@ -1,5 +1,11 @@
 #include "platform/plugins/web_video.h"
 
+#include <fmt/core.h>
+
+#include <set>
+#include <string_view>
+
+#include "platform/base/log.h"
 #include "platform/content/type.h"
 #include "platform/render/moving_picture.h"
 #include "platform/system/replies.h"
@@ -7,6 +13,15 @@
 #include "platform/ui/video_player.h"
 
 namespace platform {
+namespace {
+
+// The promotion asks for the same videos again and again: only the first failure of each is worth a line.
+void WarnOnce(const std::string& address, std::string_view reason) {
+  static std::set<std::string> named;
+  if (named.insert(address).second) log::Warning(fmt::format("The video {} cannot be played: {}", address, reason));
+}
+
+}  // namespace
 
 void WebVideoPlayer::Describe(Type<WebVideoPlayer>& type) {
   type.Base<Component>()
@@ -29,6 +44,7 @@ void WebVideoPlayer::PlayUrl(const std::string& address) {
     request_ =
         std::make_unique<web::Request>(address, web::Limits{.maxBytes = kMaxBytes, .timeoutSeconds = kTimeoutSeconds});
   } else {
+    WarnOnce(address, "it is not on the web");
     replies::Post(this, [this, request] { Answer(request, nullptr); });
   }
 }
@@ -42,10 +58,13 @@ void WebVideoPlayer::Update() {
   if (!request_ || !request_->isDone()) return;
   const std::unique_ptr<web::Request> done = std::move(request_);
   std::shared_ptr<const MovingPicture> picture;
-  if (done->succeeded()) {
-    if (std::optional<MovingPicture> decoded = MovingPicture::DecodeGif(done->bytes(), kMaxPixels)) {
-      picture = std::make_shared<const MovingPicture>(std::move(*decoded));
-    }
+  if (!done->succeeded()) {
+    WarnOnce(address_, done->error());
+  } else if (std::optional<MovingPicture> decoded = MovingPicture::DecodeGif(done->bytes(), kMaxPixels)) {
+    picture = std::make_shared<const MovingPicture>(std::move(*decoded));
+  } else {
+    log::Warning(fmt::format("The video {} cannot be played: it is not an animated GIF of {} pixels at most", address_,
+                             kMaxPixels));
   }
   replies::Post(this, [this, request = requestCount_, picture] { Answer(request, picture); });
 }

@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "platform/system/application.h"
 #include "tests/play/game_play_test.h"
 #include "tests/support/gif.h"
@@ -135,7 +137,9 @@ TEST_F(PromotionTest, TheMoreGamesPageLinksToTheStoreAndTheStudio) {
 // Each case launches anew. Nothing of it may show, hold up the menu or the run, or log an error.
 class BrokenPromotionTest : public PromotionTest {
  protected:
-  void ExpectNothingFrom(const std::string& list) {
+  // What cannot be used is named once in the log, by the time its request has timed out: `warning` is how that line
+  // begins, or empty for none.
+  void ExpectNothingFrom(const std::string& list, const std::string& warning) {
     SCOPED_TRACE(list);
     LaunchChild({"--set", "firstScene=Game", "--set", "promoUrl=" + list});
     AwaitPage("Menu");
@@ -146,6 +150,21 @@ class BrokenPromotionTest : public PromotionTest {
     if (usualFrames.empty()) usualFrames = {menuFrame, frame()};
     EXPECT_EQ(std::vector<int>({menuFrame, frame()}), usualFrames);
     EXPECT_FALSE(IsShown());
+    if (warning.empty()) {
+      EXPECT_THAT(Warnings(), IsEmpty());
+    } else {
+      EXPECT_TRUE(StepUntil([&] { return !Warnings().empty(); }, 600));
+      EXPECT_THAT(Warnings(), testing::ElementsAre(testing::StartsWith("warning: " + warning)));
+    }
+  }
+
+  std::vector<std::string> Warnings() {
+    std::vector<std::string> warnings;
+    std::istringstream lines(child->errors());
+    for (std::string line; std::getline(lines, line);) {
+      if (line.starts_with("warning: ")) warnings.push_back(line);
+    }
+    return warnings;
   }
 
   std::vector<int> usualFrames;
@@ -158,37 +177,48 @@ TEST_F(BrokenPromotionTest, AListThatCannotBeReadShowsNothingAndDelaysNothing) {
   std::string huge = "[";
   while (huge.size() <= 70'000) huge += Game(video, "com.pelqino.more") + ", ";
   huge += Game(video, "com.pelqino.more") + "]";
-  const std::string lists[] = {
-      "",
-      PromotionList({Game(video, "com.pelqino.a")}, 500),
-      server.Answer("/empty.json", ""),
-      server.Answer("/text.json", "games: pogo"),
-      server.Answer("/object.json", Game(video, "com.pelqino.a")),
-      server.Answer("/deep.json", deep),
-      server.Answer("/huge.json", huge),
-      PromotionList({"1", "2"}),
-      PromotionList({Game(video, "com.pelqino.a"), R"({"youtubeURL": 5, "package": "com.pelqino.b"})"}),
-      PromotionList({Game(video, kOwnPackage)}),
-      PromotionList({Game("file:///etc/hostname", "com.pelqino.a"), Game("package:version.txt", "com.pelqino.b")}),
-      server.NeverAnswer("/silent.json"),
+  const std::string whole = "[" + Game(video, "com.pelqino.a") + "]";
+  const std::pair<std::string, std::string> lists[] = {
+      {"", ""},
+      {PromotionList({Game(video, "com.pelqino.a")}, 500), "cannot be fetched: HTTP 500"},
+      {server.CutShort("/cut.json", whole), "cannot be fetched: Transferred a partial file"},
+      {server.NeverAnswer("/silent.json"), "cannot be fetched: The request timed out"},
+      {server.Answer("/huge.json", huge), "cannot be fetched: The answer is too large"},
+      {server.Answer("/empty.json", ""), "is faulty. It is empty."},
+      {server.Answer("/truncated.json", whole.substr(0, whole.size() / 2)), "is faulty. The text is not JSON"},
+      {server.Answer("/binary.json", std::string("\x1f\x8b\x08\0\0\0", 6)), "is faulty. The text is not JSON"},
+      {server.Answer("/text.json", "games: pogo"), "is faulty. The text is not JSON"},
+      {server.Answer("/object.json", Game(video, "com.pelqino.a")), "is faulty. Expected a JSON Array, not Object"},
+      {server.Answer("/deep.json", deep), "is faulty. The JSON is nested too deeply"},
+      {PromotionList({"1", "2"}), "is faulty. Its entry 1 cannot be read: Expected a JSON Object, not Integer"},
+      {PromotionList({Game(video, "com.pelqino.a"), R"({"youtubeURL": 5, "package": "com.pelqino.b"})"}),
+       "is faulty. Its entry 2 cannot be read: Expected a JSON Text, not Integer"},
+      {PromotionList({Game(video, kOwnPackage)}), ""},
+      {PromotionList({Game("file:///etc/hostname", "com.pelqino.a"), Game("package:version.txt", "com.pelqino.b")}),
+       "is faulty. Games left out, since their videos are not on the web: 2."},
   };
-  for (const std::string& list : lists) ExpectNothingFrom(list);
+  for (const auto& [list, reason] : lists) {
+    ExpectNothingFrom(list, reason.empty() ? "" : "The promotion list " + list + " " + reason);
+  }
   EXPECT_EQ(server.requestCount(), std::ssize(lists) - 1) << "no video was fetched";
 }
 
 TEST_F(BrokenPromotionTest, AVideoThatCannotPlayShowsNothingAndDelaysNothing) {
   std::string truncated = clip;
   truncated.resize(truncated.size() / 2);
-  const std::string videos[] = {
-      server.Answer("/still.gif", Gif::Plain(12, 12, 1).Encode()),
-      server.Answer("/truncated.gif", truncated),
-      server.Answer("/huge.gif", Gif::Plain(2048, 2048, 2).Encode()),
-      server.Answer("/page.gif", "<html>Pogo Pelican</html>"),
-      server.Answer("/missing.gif", clip, 404),
-      server.NeverAnswer("/silent.gif"),
+  const std::pair<std::string, std::string> videos[] = {
+      {server.Answer("/still.gif", Gif::Plain(12, 12, 1).Encode()), "it is not an animated GIF"},
+      {server.Answer("/truncated.gif", truncated), "it is not an animated GIF"},
+      {server.Answer("/huge.gif", Gif::Plain(2048, 2048, 2).Encode()), "it is not an animated GIF"},
+      {server.Answer("/page.gif", "<html>Pogo Pelican</html>"), "it is not an animated GIF"},
+      {server.Answer("/missing.gif", clip, 404), "HTTP 404"},
+      {server.NeverAnswer("/silent.gif"), "The request timed out"},
   };
-  ExpectNothingFrom("");
-  for (const std::string& video : videos) ExpectNothingFrom(PromotionList({Game(video, "com.pelqino.a")}));
+  ExpectNothingFrom("", "");
+  for (const auto& [video, reason] : videos) {
+    ExpectNothingFrom(PromotionList({Game(video, "com.pelqino.a")}),
+                      "The video " + video + " cannot be played: " + reason);
+  }
 }
 
 }  // namespace

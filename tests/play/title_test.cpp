@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "tests/play/play_test.h"
 #include "tests/support/loopback_server.h"
 
@@ -23,6 +25,16 @@ class TitleTest : public PlayTest {
 
   bool Shows(const std::string& text, int maxFrames = 30) {
     return StepUntil([&] { return std::ranges::count(Texts(), text) > 0; }, maxFrames);
+  }
+
+  // Those of the game that runs now.
+  std::vector<std::string> Warnings() {
+    std::vector<std::string> warnings;
+    std::istringstream lines(child->errors());
+    for (std::string line; std::getline(lines, line);) {
+      if (line.starts_with("warning: ")) warnings.push_back(line);
+    }
+    return warnings;
   }
 
   // The addresses opened since the last call, and the quit.
@@ -99,24 +111,47 @@ TEST_F(TitleTest, ACompulsoryUpdateQuitsAfterEitherAnswer) {
   EXPECT_THAT(Effects(), ElementsAre("quit"));
 }
 
+// Each is named once in the log, with the reason, unless it is whole.
 TEST_F(TitleTest, AnythingButAReadableNewerVersionLoadsTheGame) {
-  const std::pair<std::string, int> answers[] = {
-      {"ver~1.9 must~true", 200}, {"", 200},          {"ver", 200},    {"ver~2.0 must", 200},
-      {"ver~Infinity", 200},      {"ver~2.0.1", 200}, {"ver~2.0", 500}};
-  for (const auto& [body, status] : answers) {
-    SCOPED_TRACE(body);
-    AgreeWithVersionAt(server.Answer("/version" + std::to_string(server.requestCount()), body, status));
+  const std::string binary("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+  const std::pair<std::string, std::string> answers[] = {
+      {server.Answer("/older", "ver~1.9 must~true"), ""},
+      {server.Answer("/empty", ""), "is faulty. It is empty."},
+      {server.Answer("/bare", "ver"), "is faulty. Its word 'ver' gives no value."},
+      {server.Answer("/bare-must", "ver~2.0 must"), "is faulty. Its word 'must' gives no value."},
+      {server.Answer("/infinite", "ver~Infinity"), "is faulty. Its version 'Infinity' is not a number."},
+      {server.Answer("/dotted", "ver~2.0.1"), "is faulty. Its version '2.0.1' is not a number."},
+      {server.Answer("/maybe", "must~maybe ver~1.0"), "is faulty. Its 'must' value 'maybe' is neither true nor false."},
+      {server.Answer("/page", "<html><body>ver 2.0</body></html>"), "is faulty. It names no version."},
+      {server.Answer("/binary", binary), "is faulty. It is not text."},
+      {server.Answer("/failing", "ver~2.0", 500), "cannot be fetched: HTTP 500"},
+      {server.Answer("/huge", "ver~2.0" + std::string(1 << 20, ' ')), "cannot be fetched: The answer is too large"},
+      {server.CutShort("/cut", "ver~2.0 must~true and more"), "cannot be fetched: Transferred a partial file"},
+  };
+  for (const auto& [address, reason] : answers) {
+    SCOPED_TRACE(address);
+    AgreeWithVersionAt(address);
     EXPECT_TRUE(Shows("In"));
     EXPECT_THAT(Effects(), IsEmpty());
+    if (reason.empty()) {
+      EXPECT_THAT(Warnings(), IsEmpty());
+    } else {
+      EXPECT_THAT(Warnings(),
+                  ElementsAre(testing::StartsWith("warning: The version document " + address + " " + reason)));
+    }
   }
   EXPECT_EQ(server.requestCount(), std::ssize(answers));
 }
 
 TEST_F(TitleTest, AServerThatNeverAnswersCostsTenSeconds) {
-  AgreeWithVersionAt(server.NeverAnswer("/version"));
+  const std::string address = server.NeverAnswer("/version");
+  AgreeWithVersionAt(address);
   StepSeconds(9.5f);
   EXPECT_THAT(Texts(), Contains("Check Version..."));
+  EXPECT_THAT(Warnings(), IsEmpty());
   EXPECT_TRUE(Shows("In", 60));
+  EXPECT_THAT(Warnings(),
+              ElementsAre("warning: The version document " + address + " cannot be fetched: The request timed out"));
 }
 
 }  // namespace

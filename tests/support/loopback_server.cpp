@@ -19,6 +19,7 @@ struct Route {
   std::string body;
   std::string location;
   bool hangs = false;
+  bool cutsShort = false;
 };
 
 }  // namespace
@@ -35,7 +36,16 @@ struct LoopbackServer::State {
     const Route route = routes[request.path];
     if (route.hangs) stopping.wait(lock, [this] { return isStopping; });
     response.status = route.status;
-    response.set_content(route.body, "application/octet-stream");
+    if (route.cutsShort) {
+      response.set_content_provider(route.body.size(), "application/octet-stream",
+                                    [body = route.body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                      const std::size_t half = body.size() / 2;
+                                      if (offset >= half) return false;
+                                      return sink.write(body.data() + offset, half - offset);
+                                    });
+    } else {
+      response.set_content(route.body, "application/octet-stream");
+    }
     if (!route.location.empty()) response.set_header("Location", route.location);
   }
 
@@ -87,6 +97,11 @@ std::string LoopbackServer::Redirect(const std::string& path, const std::string&
 
 std::string LoopbackServer::NeverAnswer(const std::string& path) {
   state_->SetRoute(path, {.hangs = true});
+  return Address(path);
+}
+
+std::string LoopbackServer::CutShort(const std::string& path, const std::string& body) {
+  state_->SetRoute(path, {.status = 200, .body = body, .cutsShort = true});
   return Address(path);
 }
 

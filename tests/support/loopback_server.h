@@ -15,6 +15,8 @@ class LoopbackServer {
   std::string Answer(const std::string& path, const std::string& body, int status = 200);
   std::string Redirect(const std::string& path, const std::string& target);
   std::string NeverAnswer(const std::string& path);
+  // Promises the whole body, sends its first half and closes the connection.
+  std::string CutShort(const std::string& path, const std::string& body);
   std::string Address(const std::string& path) const;
 
   int requestCount() const;

@@ -1,10 +1,13 @@
 #include "game/meta/title/my_title_scene.h"
 
+#include <fmt/core.h>
+
 #include "framework/ui/audio/audio_assistant.h"
 #include "game/meta/title/my_terms_of_use.h"
 #include "game/meta/title/update_qestion.h"
 #include "game/meta/title/version_document.h"
 #include "platform/audio/audio_source.h"
+#include "platform/base/log.h"
 #include "platform/content/scene_loader.h"
 #include "platform/data/format.h"
 #include "platform/input/input.h"
@@ -111,14 +114,23 @@ Routine MyTitleScene::Enter() {
 Routine MyTitleScene::CheckVersion() {
   localVersion_ = VersionDocument::ReadVersion(application::version());
   processLbl->set_text("Check Version...");
-  const web::Request request(settings::Get("versionUrl"), {.timeoutSeconds = kVersionTimeoutSeconds});
+  const std::string address = settings::Get("versionUrl");
+  // An empty address asks for no check.
+  if (address.empty()) co_return;
+  const web::Request request(address, {.timeoutSeconds = kVersionTimeoutSeconds});
   while (!request.isDone()) co_yield NextFrame();
-  if (request.succeeded()) ReadVersionDocument(request.text());
+  if (request.succeeded()) {
+    ReadVersionDocument(address, request.text());
+  } else {
+    log::Warning(fmt::format("The version document {} cannot be fetched: {}", address, request.error()));
+  }
 }
 
 // A document that lacks one of its values offers no update.
-void MyTitleScene::ReadVersionDocument(std::string_view document) {
-  const std::optional<VersionDocument> read = VersionDocument::Read(document);
+void MyTitleScene::ReadVersionDocument(const std::string& address, std::string_view document) {
+  std::string fault;
+  const std::optional<VersionDocument> read = VersionDocument::Read(document, fault);
+  if (!fault.empty()) log::Warning(fmt::format("The version document {} is faulty. {}", address, fault));
   if (!read) return;
   serverVersion_ = read->version;
   mustUpdate_ = read->mustUpdate;

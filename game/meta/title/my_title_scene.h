@@ -46,7 +46,7 @@ class MyTitleScene : public Component {
   void ShowTerms();
   Routine Enter();
   Routine CheckVersion();
-  void ReadVersionDocument(std::string_view document);
+  void ReadVersionDocument(const std::string& address, std::string_view document);
   Routine AskToUpdate();
   Routine LoadScene();
 

@@ -22,6 +22,6 @@ struct InhouseInfo {
   Json ToJson() const;
 
   // The downloaded list. Whatever cannot be read gives none. A game is left out when it is this one, `ownPackage`, or
-  // when its video lies anywhere but on the web.
-  static std::vector<InhouseInfo> ReadList(std::string_view text, const std::string& ownPackage);
+  // when its video lies anywhere but on the web. `fault` tells what went wrong, and stays empty when nothing did.
+  static std::vector<InhouseInfo> ReadList(std::string_view text, const std::string& ownPackage, std::string& fault);
 };

@@ -1,8 +1,11 @@
 #include "game/services/promotion/my_inhouse_ad_manager.h"
 
+#include <fmt/core.h>
+
 #include "framework/core/values/krandom_extensions.h"
 #include "game/services/ads/my_advertising.h"
 #include "game/services/promotion/store_links.h"
+#include "platform/base/log.h"
 #include "platform/content/type.h"
 #include "platform/plugins/web_video.h"
 #include "platform/scene/scene_object.h"
@@ -59,10 +62,21 @@ void MyInhouseAdManager::DownloadInfo() { StartRoutine(Download()); }
 
 Routine MyInhouseAdManager::Download() {
   co_yield WaitForSeconds(firstDelay);
+  // An empty address asks for no promotion.
+  if (infoDownUrl.empty()) co_return;
   const web::Request request(infoDownUrl, {.maxBytes = kMaxListBytes, .timeoutSeconds = kListTimeoutSeconds});
   while (!request.isDone()) co_yield NextFrame();
-  if (!request.succeeded() || request.text().empty()) co_return;
-  lDownloadedInfo_ = InhouseInfo::ReadList(request.text(), applicationIdentifier);
+  if (!request.succeeded()) {
+    log::Warning(fmt::format("The promotion list {} cannot be fetched: {}", infoDownUrl, request.error()));
+    co_return;
+  }
+  if (request.text().empty()) {
+    log::Warning(fmt::format("The promotion list {} is faulty. It is empty.", infoDownUrl));
+    co_return;
+  }
+  std::string fault;
+  lDownloadedInfo_ = InhouseInfo::ReadList(request.text(), applicationIdentifier, fault);
+  if (!fault.empty()) log::Warning(fmt::format("The promotion list {} is faulty. {}", infoDownUrl, fault));
   if (!lDownloadedInfo_.empty()) cRepeatPlay_ = StartRoutine(RepeatPlay());
 }
 

@@ -27,9 +27,10 @@ struct BrokenModule : QuietModule {
   void Initialize() override { throw std::runtime_error("broken"); }
 };
 
+const std::string& keyName() { return settings::Get("settingsKeyName"); }
+
 class GameSettingsTest : public test::FrameworkTest {
  protected:
-  static const std::string& keyName() { return settings::Get("settingsKeyName"); }
   static std::string SavedText() { return Decrypt(files::TryRead(GameSettings::file()).value_or(""), keyName()); }
 
   GameSettings& Start() {
@@ -74,20 +75,50 @@ TEST_F(GameSettingsTest, AStoredFileLoadsWithoutItsUnknownModules) {
   EXPECT_FALSE(files::Exists(GameSettings::file() + ".unreadable"));
 }
 
-TEST_F(GameSettingsTest, AnUnreadableFileIsSetAsideBeforeTheFirstSave) {
-  const std::string foreign = Encrypt("{modules:{}, dictionary:{a:1}}", "another key");
-  files::Replace(GameSettings::file(), foreign);
+struct UnreadableFile {
+  std::string kind;
+  // Called in the test, once the settings are there.
+  std::string (*text)();
+  std::string reason;
+};
+
+class UnreadableSettingsTest : public GameSettingsTest, public testing::WithParamInterface<UnreadableFile> {};
+
+TEST_P(UnreadableSettingsTest, IsSetAsideAtTheFirstSaveAndNamedOnceInTheLog) {
+  static std::vector<std::string> warnings;
+  log::AddListener([](const log::Message& message) {
+    if (message.level == log::Level::Warning) warnings.push_back(message.text);
+  });
+  const std::string text = GetParam().text();
+  files::Replace(GameSettings::file(), text);
   GameSettings& stored = Start();
   EXPECT_EQ(stored.Get("a"), std::nullopt);
+  EXPECT_FALSE(files::Exists(GameSettings::file() + ".unreadable"));
 
   for (const char* value : {"first", "second"}) {
     stored.Set("b", value);
     Step();
     EXPECT_THAT(SavedText(), HasSubstr(value));
   }
-  EXPECT_EQ(files::Read(GameSettings::file() + ".unreadable"), foreign);
+  EXPECT_EQ(files::Read(GameSettings::file() + ".unreadable"), text);
   EXPECT_FALSE(files::Exists(GameSettings::file() + ".unreadable-2"));
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_THAT(warnings[0], HasSubstr("kept as " + GameSettings::file() + ".unreadable. "));
+  EXPECT_THAT(warnings[0], HasSubstr(GetParam().reason));
 }
+
+std::string Whole() { return "{modules:{{type:Ondrix.VibratorSettings, vibe:0}}, dictionary:{a:1}}"; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, UnreadableSettingsTest,
+    testing::Values(
+        UnreadableFile{"Empty", [] { return std::string(); }, "It is empty."},
+        UnreadableFile{"Truncated", [] { return Encrypt(Whole().substr(0, 40), keyName()); }, "Its text is cut short"},
+        UnreadableFile{"Garbage", [] { return std::string("\x89PNG\r\n\x1a\n\0\0", 10); }, "It is not Base64."},
+        UnreadableFile{"AnotherKey", [] { return Encrypt(Whole(), "another key"); }, "It does not decrypt"},
+        UnreadableFile{"PartOfABlock", [] { return std::string("AAECAwQFBgcICQoLDA0ODxAREhM="); },
+                       "Its 20 bytes are not a whole number of cipher blocks."}),
+    [](const auto& info) { return info.param.kind; });
 
 TEST_F(GameSettingsTest, AFailedWriteIsLoggedOnceAndTriedAgainALittleLater) {
   GameSettings& stored = Start();
