@@ -1,10 +1,18 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "framework/runtime/ui_refresh.h"
 #include "framework/ui/labels/label_format.h"
+#include "framework/ui/localization/localization.h"
+#include "platform/content/template.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
 #include "platform/text/text.h"
+#include "platform/text/text_layout.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/ui_rect.h"
 #include "tests/play/game_play_test.h"
 
 namespace test {
@@ -70,6 +78,44 @@ INSTANTIATE_TEST_SUITE_P(Languages, StandInScreens,
                                          // Not among the ten.
                                          Speech{"Dutch", "TEST AD", "Confirm your purchase", "Buy", "Skip"}),
                          [](const auto& info) { return std::string(info.param.language); });
+
+// The size of its smallest letter, once the text is shrunk to fit its box.
+float ShownSize(const Text& text) {
+  TextLayout layout;
+  layout.Set(text.text(), text.style());
+  float smallest = text.style().fontSize;
+  for (const PlacedGlyph& glyph : layout.Arrange(UiRect::Of(text.object()).rect())) {
+    smallest = std::min(smallest, glyph.style.size);
+  }
+  return smallest;
+}
+
+// The languages' texts differ in length by half, and none may shrink out of reading.
+TEST_F(FrameworkLabels, StayReadableOnTheStandInScreensInEveryLanguage) {
+  using namespace Ondrix::Localizations;
+  LaunchToMenu();
+  std::vector<Ref<LabelFormat>> labels;
+  for (const char* screen : {"Plugins/BannerAd", "Plugins/RewardedAd", "Plugins/InterstitialAd", "Plugins/StoreDialog",
+                             "Plugins/ServicesScreen", "Plugins/ShareNotice"}) {
+    const Ref<SceneObject> shown = Instantiate(Template::Load(screen));
+    for (const Ref<Transform>& part : shown->GetComponentsInChildren<Transform>(Inactive::Include)) {
+      part->object().SetActive(true);
+    }
+    std::ranges::copy(shown->GetComponentsInChildren<LabelFormat>(), std::back_inserter(labels));
+  }
+  ASSERT_GT(labels.size(), 10u);
+
+  for (const Language language : Localization::languages()) {
+    Localization::LearnLanguage(language);
+    Step();
+    layout::UpdateNow();
+    for (const Ref<LabelFormat>& label : labels) {
+      const Ref<Text> text = label->GetComponent<Text>();
+      EXPECT_GE(ShownSize(*text), 14) << EnumName(language) << ": " << label->object().Path() << " '" << text->text()
+                                      << "'";
+    }
+  }
+}
 
 TEST_F(FrameworkLabels, AreVisitedEveryFrameAndRebuiltAtEachRefreshOfTheUi) {
   LaunchToMenu();

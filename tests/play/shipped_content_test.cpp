@@ -46,12 +46,18 @@ void ExpectPhrasesFor(const std::vector<Ref<DinaLabel>>& labels) {
   }
 }
 
+// A key without the flag is never read: the label shows its format, which is then empty.
 void ExpectTextsFor(const std::vector<Ref<Ondrix::UI::LabelFormat>>& labels) {
   static const auto texts = Ondrix::Localizations::LanguageContent::Load(SystemLanguage::English, false).value();
   for (const Ref<Ondrix::UI::LabelFormat>& label : labels) {
-    if (!label->localized) continue;
-    EXPECT_TRUE(texts.HasKey(label->localizationKey))
-        << label->object().Path() << " shows '" << label->localizationKey << "'";
+    const std::string path = label->object().Path();
+    if (!label->localized) {
+      EXPECT_EQ(label->localizationKey, "") << path << " has a key but is not localized";
+      EXPECT_NE(label->format, "") << path << " shows nothing";
+      continue;
+    }
+    EXPECT_TRUE(texts.HasKey(label->localizationKey)) << path << " shows '" << label->localizationKey << "'";
+    EXPECT_NE(texts.Item(label->localizationKey), "") << path << " shows nothing";
   }
 }
 
