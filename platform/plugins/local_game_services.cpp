@@ -111,7 +111,7 @@ Snapshot SnapshotFromJson(std::string name, const Json& json) {
                             .playedTime = Member<std::int64_t>(json, "playedTime", integer, damage),
                             .lastModified = {Member<std::int64_t>(json, "lastModified", integer, damage)}};
   if (!damage.empty()) {
-    WarnOnce(Format("The saved game {0} is read without its {1}, which are no values of their kind",
+    WarnOnce(Format("The saved game {0} is read without these values, which are not of their kind: {1}",
                     CloudFile(kSnapshots, metadata.name), strings::Join(damage, ", ")));
   }
   return {std::move(metadata), std::move(*bytes)};
@@ -155,7 +155,7 @@ Board ReadBoard(const std::string& boardId) {
     }
   }
   if (!damage.empty()) {
-    WarnOnce(Format("The board {0} leaves out its scores {1}, which are no score of a player", path,
+    WarnOnce(Format("The board {0} leaves out these scores, counted from 0, which are no player's score: {1}", path,
                     strings::Join(damage, ", ")));
   }
   return board;

@@ -45,7 +45,7 @@ class Ledger {
     const std::optional<std::string> text = files::TryRead(path());
     if (!text) return;
     const std::optional<Json> json = Json::TryParse(*text);
-    if (!json || json->kind() != Json::Kind::Object) return SetAside("they are no JSON object");
+    if (!json || json->kind() != Json::Kind::Object) return SetAside("as none, since they are no JSON object");
 
     std::vector<std::string> damage;
     open = Read(*json, "open", damage);
@@ -57,10 +57,10 @@ class Ledger {
       series_ = series->AsText();
       next_ = next->AsInt();
     } else {
-      damage.emplace_back("its next id, so new ones start a series of their own");
+      damage.emplace_back("their next id, so new ones start a series of their own");
     }
     if (damage.empty()) return;
-    SetAside(Format("they lack {0}", strings::Join(damage, ", ")));
+    SetAside(Format("without {0}", strings::Join(damage, ", ")));
     try {
       Write(next_, open, owned);
     } catch (const files::Error& error) {
@@ -141,10 +141,10 @@ class Ledger {
   // Keeps a copy of what could not be read; the next change writes the rest anew.
   static void SetAside(std::string_view reason) {
     try {
-      log::Warning(Format("The store's transactions cannot all be read, {0}, and are kept as {1}", reason,
-                          files::SetAside(path())));
+      log::Warning(
+          Format("The store's transactions are read {0}, and kept whole as {1}", reason, files::SetAside(path())));
     } catch (const files::Error& error) {
-      log::Warning(Format("The store's transactions cannot all be read, {0}. {1}", reason, error.what()));
+      log::Warning(Format("The store's transactions are read {0}. {1}", reason, error.what()));
     }
   }
 
