@@ -89,7 +89,11 @@ void FloatRangePacker::PackValue(const FloatRange& value, Writer& writer) { writ
 FloatRange FloatRangePacker::UnpackValue(const TextEntry& entry) { return RangeOf<FloatRange>(entry); }
 
 void StringPacker::PackValue(std::string_view value, Writer& writer) { writer.AddScreened(value); }
-std::string StringPacker::UnpackValue(const TextEntry& entry) { return TextOf(entry); }
+std::string StringPacker::UnpackValue(const TextEntry& entry) {
+  // A block in a list has no value at all, not an empty one.
+  if (!entry.value) throw FormatError("Can't to parse a block as a text");
+  return *entry.value;
+}
 
 void BoolPacker::PackValue(bool value, Writer& writer) { writer.AddScreened(value ? trueValue : falseValue); }
 bool BoolPacker::UnpackValue(const TextEntry& entry) { return entry.value == trueValue; }

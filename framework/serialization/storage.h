@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ class StorageFile : public ISerializable {
 
   void LoadOnce();
   void LoadIfOnMainThread();
+
+  // For the warnings: whether the text holds the list, and the places in it of the items that are no record.
+  bool hasList_ = false;
+  std::vector<int> unreadable_;
 
  private:
   std::string fileName_;
@@ -65,9 +70,19 @@ class Storage final : public StorageFile {
   auto end() const { return _items.end(); }
 
   void Serialize(Writer& writer) const override { writer.Write("items", _items); }
+  // Each record on its own: one that cannot be read is left out, and the others load.
   void Deserialize(const Reader& reader) override {
-    _items = reader.ReadCollection<S>("items");
-    std::erase(_items, nullptr);
+    _items.clear();
+    unreadable_.clear();
+    const std::optional<Reader> list = reader.Subreader("items");
+    hasList_ = list.has_value();
+    for (int i = 0; list && i < list->Count(); ++i) {
+      if (std::unique_ptr<S> item = list->template Read<S>(i)) {
+        _items.push_back(std::move(item));
+      } else {
+        unreadable_.push_back(i);
+      }
+    }
   }
 
  private:

@@ -1,15 +1,19 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/base/log.h"
 #include "platform/content/template.h"
 #include "platform/data/base64.h"
 #include "platform/data/format.h"
 #include "platform/data/json.h"
+#include "platform/data/strings.h"
 #include "platform/plugins/game_services.h"
 #include "platform/plugins/services_screen.h"
 #include "platform/scene/scene.h"
@@ -76,14 +80,40 @@ Json SnapshotToJson(const Snapshot& snapshot) {
       .Set("data", base64::Encode(snapshot.Read()));
 }
 
+// Files of other devices are read again and again: one line for each fault is enough.
+void WarnOnce(const std::string& text) {
+  static std::set<std::string> warned;
+  if (warned.insert(text).second) log::Warning(text);
+}
+
+// A value of another kind is missing, and is named in `damage`.
+template <class Value, class Reading>
+Value Member(const Json& json, std::string_view key, Reading read, std::vector<std::string>& damage) {
+  const Json* member = json.kind() == Json::Kind::Object ? json.Find(key) : nullptr;
+  try {
+    if (member) return std::invoke(read, *member);
+  } catch (const JsonError&) {
+  }
+  damage.emplace_back(key);
+  return Value();
+}
+
+// Only the saved game itself is needed: each piece of its metadata counts as missing on its own.
 Snapshot SnapshotFromJson(std::string name, const Json& json) {
-  std::optional<std::string> bytes = base64::Decode(json["data"].AsText());
-  if (!bytes) throw JsonError("its data is not Base64");
+  std::vector<std::string> damage;
+  const std::string data = Member<std::string>(json, "data", &Json::AsText, damage);
+  std::optional<std::string> bytes = base64::Decode(data);
+  if (!damage.empty() || !bytes) throw JsonError("its data is no Base64 text");
+  const auto integer = [](const Json& member) { return member.AsInteger(); };
   SnapshotMetadata metadata{.name = std::move(name),
-                            .description = json["description"].AsText(),
-                            .progressValue = json["progressValue"].AsInteger(),
-                            .playedTime = json["playedTime"].AsInteger(),
-                            .lastModified = {json["lastModified"].AsInteger()}};
+                            .description = Member<std::string>(json, "description", &Json::AsText, damage),
+                            .progressValue = Member<std::int64_t>(json, "progressValue", integer, damage),
+                            .playedTime = Member<std::int64_t>(json, "playedTime", integer, damage),
+                            .lastModified = {Member<std::int64_t>(json, "lastModified", integer, damage)}};
+  if (!damage.empty()) {
+    WarnOnce(Format("The saved game {0} is read without these values, which are not of their kind: {1}",
+                    CloudFile(kSnapshots, metadata.name), strings::Join(damage, ", ")));
+  }
   return {std::move(metadata), std::move(*bytes)};
 }
 
@@ -98,21 +128,45 @@ struct Entry {
   std::string tag;
 };
 
-std::vector<Entry> ReadBoard(const std::string& boardId) {
+struct Board {
   std::vector<Entry> entries;
-  if (const std::optional<Json> board = ReadFile(CloudFile(kBoards, boardId))) {
-    for (const Json& entry : (*board)["scores"].items()) {
-      entries.push_back({entry["player"].AsText(), entry["score"].AsInteger(), entry["tag"].AsText()});
+  // Those that are no entry, as they were: they may be another device's.
+  std::vector<Json> unreadable;
+};
+
+Board ReadBoard(const std::string& boardId) {
+  Board board;
+  const std::string path = CloudFile(kBoards, boardId);
+  const std::optional<Json> stored = ReadFile(path);
+  if (!stored) return board;
+  std::vector<std::string> damage;
+  for (const Json& item : (*stored)["scores"].items()) {
+    const std::size_t before = damage.size();
+    Entry entry{Member<std::string>(item, "player", &Json::AsText, damage),
+                Member<std::int64_t>(
+                    item, "score", [](const Json& score) { return score.AsInteger(); }, damage),
+                Member<std::string>(item, "tag", &Json::AsText, damage)};
+    if (damage.size() == before) {
+      board.entries.push_back(std::move(entry));
+    } else {
+      damage.resize(before);
+      damage.push_back(Format("{0}", board.entries.size() + board.unreadable.size()));
+      board.unreadable.push_back(item);
     }
   }
-  return entries;
+  if (!damage.empty()) {
+    WarnOnce(Format("The board {0} leaves out these scores, counted from 0, which are no player's score: {1}", path,
+                    strings::Join(damage, ", ")));
+  }
+  return board;
 }
 
-void WriteBoard(const std::string& boardId, const std::vector<Entry>& entries) {
+void WriteBoard(const std::string& boardId, const Board& board) {
   Json scores = Json::Array();
-  for (const Entry& entry : entries) {
+  for (const Entry& entry : board.entries) {
     scores.Append(Json::Object().Set("player", entry.player).Set("score", entry.score).Set("tag", entry.tag));
   }
+  for (const Json& item : board.unreadable) scores.Append(item);
   files::Replace(CloudFile(kBoards, boardId), Json::Object().Set("scores", std::move(scores)).ToString());
 }
 
@@ -215,8 +269,8 @@ class LocalClient final : public Client {
   void LoadPlayerScore(const std::string& boardId, Callback<std::optional<BoardScore>> onLoaded) override {
     std::optional<BoardScore> place;
     if (Allows("board.fetch", boardId)) {
-      place =
-          Attempt("read the board " + boardId, [&] { return std::optional(PlaceOf(ReadBoard(boardId), kAccount)); });
+      place = Attempt("read the board " + boardId,
+                      [&] { return std::optional(PlaceOf(ReadBoard(boardId).entries, kAccount)); });
     }
     replies::Post(std::move(onLoaded), std::move(place));
   }
@@ -235,7 +289,7 @@ class LocalClient final : public Client {
     std::vector<ServicesScreen::Row> rows;
     for (const std::string& boardId : NamesIn(kBoards)) {
       const BoardScore place =
-          Attempt("read the board " + boardId, [&] { return PlaceOf(ReadBoard(boardId), kAccount); });
+          Attempt("read the board " + boardId, [&] { return PlaceOf(ReadBoard(boardId).entries, kAccount); });
       std::string title = boardId;
       std::ranges::replace(title, '_', ' ');
       rows.push_back({title, place.rank > 0 ? Format("#{0}   {1}", place.rank, place.displayScore) : "-"});
@@ -326,15 +380,21 @@ class LocalClient final : public Client {
   static std::vector<SnapshotMetadata> ListSnapshots() {
     std::vector<SnapshotMetadata> list;
     for (const std::string& name : NamesIn(kSnapshots)) {
-      if (const std::optional<Json> stored = ReadFile(CloudFile(kSnapshots, name))) {
-        list.push_back(SnapshotFromJson(name, *stored).metadata());
+      // One damaged saved game hides no other.
+      try {
+        if (const std::optional<Json> stored = ReadFile(CloudFile(kSnapshots, name))) {
+          list.push_back(SnapshotFromJson(name, *stored).metadata());
+        }
+      } catch (const std::exception& error) {
+        WarnOnce(Format("The saved game {0} is left out of the list: {1}", CloudFile(kSnapshots, name), error.what()));
       }
     }
     return list;
   }
 
   static bool Submit(const std::string& boardId, std::int64_t score, const std::string& tag) {
-    std::vector<Entry> entries = ReadBoard(boardId);
+    Board board = ReadBoard(boardId);
+    std::vector<Entry>& entries = board.entries;
     const auto own = std::ranges::find(entries, kAccount, &Entry::player);
     if (own == entries.end()) {
       entries.push_back({std::string(kAccount), score, tag});
@@ -343,7 +403,7 @@ class LocalClient final : public Client {
     } else {
       return true;
     }
-    WriteBoard(boardId, entries);
+    WriteBoard(boardId, board);
     return true;
   }
 

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -35,20 +39,32 @@ struct Transaction {
 // before the call returns.
 class Ledger {
  public:
+  // Reads each transaction on its own: one that is damaged costs no other.
   void Load() {
     Renew();
     const std::optional<std::string> text = files::TryRead(path());
     if (!text) return;
+    const std::optional<Json> json = Json::TryParse(*text);
+    if (!json || json->kind() != Json::Kind::Object) return SetAside("as none, since they are no JSON object");
+
+    std::vector<std::string> damage;
+    open = Read(*json, "open", damage);
+    owned = Read(*json, "owned", damage);
+    const Json* series = json->Find("series");
+    const Json* next = json->Find("next");
+    if (series && series->isText() && next && next->kind() == Json::Kind::Integer && next->AsInteger() >= 1 &&
+        next->AsInteger() < INT_MAX) {
+      series_ = series->AsText();
+      next_ = next->AsInt();
+    } else {
+      damage.emplace_back("their next id, so new ones start a series of their own");
+    }
+    if (damage.empty()) return;
+    SetAside(Format("without {0}", strings::Join(damage, ", ")));
     try {
-      const Json json = Json::Parse(*text);
-      series_ = json["series"].AsText();
-      next_ = json["next"].AsInt();
-      open = Read(json["open"]);
-      owned = Read(json["owned"]);
-    } catch (const std::exception& error) {
-      Renew();
-      log::Warning(fmt::format("The store's transactions cannot be read and are kept as {}. {}",
-                               files::SetAside(path()), error.what()));
+      Write(next_, open, owned);
+    } catch (const files::Error& error) {
+      log::Warning(error.what());
     }
   }
 
@@ -101,10 +117,35 @@ class Ledger {
     owned.clear();
   }
 
-  static std::vector<Transaction> Read(const Json& list) {
+  // Leaves out each item that is not a transaction, and names it in `damage`.
+  static std::vector<Transaction> Read(const Json& json, std::string_view key, std::vector<std::string>& damage) {
     std::vector<Transaction> transactions;
-    for (const Json& item : list.items()) transactions.push_back({item["id"].AsText(), item["product"].AsText()});
+    const Json* list = json.Find(key);
+    if (!list || list->kind() != Json::Kind::Array) {
+      damage.push_back(Format("the list '{0}'", key));
+      return transactions;
+    }
+    for (std::size_t i = 0; i < list->items().size(); ++i) {
+      const Json& item = list->items()[i];
+      const Json* id = item.kind() == Json::Kind::Object ? item.Find("id") : nullptr;
+      const Json* product = item.kind() == Json::Kind::Object ? item.Find("product") : nullptr;
+      if (id && id->isText() && product && product->isText()) {
+        transactions.push_back({id->AsText(), product->AsText()});
+      } else {
+        damage.push_back(Format("item {0} of '{1}'", i, key));
+      }
+    }
     return transactions;
+  }
+
+  // Keeps a copy of what could not be read; the next change writes the rest anew.
+  static void SetAside(std::string_view reason) {
+    try {
+      log::Warning(
+          Format("The store's transactions are read {0}, and kept whole as {1}", reason, files::SetAside(path())));
+    } catch (const files::Error& error) {
+      log::Warning(Format("The store's transactions are read {0}. {1}", reason, error.what()));
+    }
   }
 
   static Json Write(const std::vector<Transaction>& transactions) {
@@ -123,23 +164,55 @@ class Ledger {
   int next_ = 1;
 };
 
-std::optional<double> ParsePrice(std::string_view text) {
-  double price = 0;
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), price, std::chars_format::fixed);
-  return error == std::errc() && end == text.end() && price >= 0 ? std::make_optional(price) : std::nullopt;
+// The places of ISO 4217 currencies that have other than two.
+int CurrencyPlaces(std::string_view code) {
+  constexpr std::string_view kNone[] = {"BIF", "CLP", "DJF", "GNF", "ISK", "JPY", "KMF", "KRW", "PYG",
+                                        "RWF", "UGX", "UYI", "VND", "VUV", "XAF", "XOF", "XPF"};
+  constexpr std::string_view kThree[] = {"BHD", "IQD", "JOD", "KWD", "LYD", "OMR", "TND"};
+  constexpr std::string_view kFour[] = {"CLF", "UYW"};
+  if (std::ranges::count(kNone, code) > 0) return 0;
+  if (std::ranges::count(kThree, code) > 0) return 3;
+  if (std::ranges::count(kFour, code) > 0) return 4;
+  return 2;
 }
 
-// The setting "storePrices" lists what the store sells, as "noads=1.99 dia_01=0.99".
+// Reads "1.5" as 1.50, and refuses a price with more places than its currency has, rather than round it.
+std::optional<Decimal> ParsePrice(std::string_view text, int places) {
+  const std::size_t point = text.find('.');
+  const std::string_view whole = text.substr(0, point);
+  const std::string_view fraction = point == text.npos ? std::string_view() : text.substr(point + 1);
+  const auto isDigits = [](std::string_view digits) {
+    return std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (whole.empty() || !isDigits(whole) || !isDigits(fraction) || (point != text.npos && fraction.empty()) ||
+      fraction.size() > static_cast<std::size_t>(places)) {
+    return std::nullopt;
+  }
+  const std::string digits = std::string(whole) + std::string(fraction) + std::string(places - fraction.size(), '0');
+  std::uint64_t units = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), units);
+  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return Decimal{units, places};
+}
+
+// The setting "storePrices" lists what the store sells, as "noads=1.99 dia_01=0.99", in "storeCurrency".
 std::vector<Product> Catalogue(const std::vector<ProductDefinition>& definitions) {
+  const std::string currency = settings::Get("storeCurrency");
+  const int places = CurrencyPlaces(currency);
   std::vector<Product> products;
   for (const std::string& word : strings::SplitWords(settings::Get("storePrices"))) {
     const std::size_t equals = word.find('=');
-    if (equals == std::string::npos) continue;
-    const auto definition = std::ranges::find(definitions, word.substr(0, equals), &ProductDefinition::id);
-    const std::optional<double> price = ParsePrice(std::string_view(word).substr(equals + 1));
-    if (definition != definitions.end() && price) {
-      products.push_back({*definition, *price, settings::Get("storeCurrency"), {}, true});
+    const std::optional<Decimal> price =
+        equals == std::string::npos ? std::nullopt : ParsePrice(std::string_view(word).substr(equals + 1), places);
+    if (!price) {
+      log::Warning(
+          Format("The store sells nothing for '{0}' in the setting storePrices: a price is a product, '=' "
+                 "and a number of at most {1} decimals in {2}",
+                 word, places, currency));
+      continue;
     }
+    const auto definition = std::ranges::find(definitions, word.substr(0, equals), &ProductDefinition::id);
+    if (definition != definitions.end()) products.push_back({*definition, *price, currency, {}, true});
   }
   return products;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,9 +42,24 @@ struct ProductDefinition {
   std::vector<std::pair<std::string, std::string>> storeIds;
 };
 
+// A price as stores state it: whole hundredths of a dollar, or whole yen, so that 1.50 stays "1.50".
+struct Decimal {
+  std::uint64_t units = 0;
+  // The currency's decimal places: `units` counts tenths to that power.
+  int places = 0;
+
+  std::string ToString() const {
+    std::string digits = std::to_string(units);
+    if (places <= 0) return digits;
+    const std::size_t decimals = static_cast<std::size_t>(places);
+    if (digits.size() <= decimals) digits.insert(0, decimals + 1 - digits.size(), '0');
+    return digits.insert(digits.size() - decimals, 1, '.');
+  }
+};
+
 struct Product {
   ProductDefinition definition;
-  double localizedPrice = 0;
+  Decimal localizedPrice;
   std::string isoCurrencyCode;
   // Of the purchase being reported, or of the one that bought a non-consumable; else empty.
   std::string transactionID;

@@ -148,6 +148,13 @@ TEST_F(PurchasesTest, APriceIsStoredOnlyWhenItChanges) {
   EXPECT_EQ(settings.Get("price.dia_02"), "2.49 USD");
 }
 
+TEST_F(PurchasesTest, APriceShowsTheCurrencysPlaces) {
+  LaunchStore();
+  EXPECT_EQ(store().GetIAP("odd")->Price(), "0.50 USD");
+  EXPECT_EQ(store().GetIAP("plain")->Price(), "1.00 USD");
+  EXPECT_EQ(GameSettings::Instance()->Get("price.plain"), "1.00 USD");
+}
+
 TEST_F(PurchasesTest, ADamagedLedgerIsKeptAsideAndTheStoreStartsAfresh) {
   const std::string ledger = files::Join(application::dataDir(), "StoreTransactions.json");
   const std::string damaged = R"({"series":"20260101000000","next":3,"open":[{"id":"local-20260101000000-2")";

@@ -3,7 +3,9 @@
 #include "framework/serialization/serializator.h"
 #include "framework/serialization/text_data.h"
 #include "platform/base/enums.h"
+#include "platform/base/log.h"
 #include "platform/content/type.h"
+#include "platform/data/format.h"
 #include "platform/data/strings.h"
 
 namespace Ondrix::Localizations {
@@ -20,7 +22,12 @@ void LanguageContent::Describe(Type<LanguageContent>& type) { type.Base<ISeriali
 std::vector<Language> LanguageContent::GetSupportedLanguages() {
   std::vector<Language> languages;
   for (const std::string& item : strings::Split(ReadLanguageFile(iniFileName), ',')) {
-    if (const auto language = ParseLanguage(strings::Trim(item))) languages.push_back(*language);
+    const std::string name(strings::Trim(item));
+    if (const auto language = ParseLanguage(name)) {
+      languages.push_back(*language);
+    } else if (!name.empty()) {
+      log::Warning(Format("Languages/{0} names '{1}', which is no language the game knows", iniFileName, name));
+    }
   }
   if (languages.empty()) languages.push_back(Language::English);
   return languages;
@@ -30,7 +37,11 @@ std::optional<LanguageContent> LanguageContent::Load(Language language, bool cre
   const std::string text = ReadLanguageFile(EnumName(language).append(fileExtension));
   if (text.empty() && !createNew) return std::nullopt;
   LanguageContent content;
-  log::Guard([&] { Serializator::FromTextData(content, text); });
+  const bool isRead = log::Guard([&] { Serializator::FromTextData(content, text); });
+  if (isRead && !text.empty() && content.content_.empty()) {
+    log::Warning(Format("Languages/{0}{1} holds no texts under \"content\", so every text shows its key",
+                        EnumName(language), fileExtension));
+  }
   return content;
 }
 

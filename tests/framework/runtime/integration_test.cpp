@@ -22,6 +22,7 @@ constexpr char kList[] = R"({items:{{type:Ads, active:1, zone:a}, {type:Gone}, :
                                     {type:Ads, active:0, zone:c}}})";
 
 std::vector<std::string> started;
+std::vector<std::string> warnings;
 
 struct Ads : Integration {
   static void Describe(Type<Ads>& type) { type.Base<Integration>(); }
@@ -47,6 +48,13 @@ class IntegrationTest : public test::FrameworkTest {
     types.Add<Ads>().Mark(SerializeAs(TypeOf<Ads>(), "Ads")).Add<Shop>().Mark(SerializeAs(TypeOf<Shop>(), "Shop"));
   }
 
+  void SetUp() override {
+    FrameworkTest::SetUp();
+    log::AddListener([](const log::Message& message) {
+      if (message.level == log::Level::Warning) warnings.push_back(message.text);
+    });
+  }
+
   static const std::string& keyName() { return settings::Get("dataKeyName"); }
 };
 
@@ -55,6 +63,7 @@ TEST_F(IntegrationTest, TheLaunchStartsEveryReadableRecordInOrder) {
   Launch();
   EXPECT_THAT(started, ElementsAre("a on", "b off", "c off"));
   EXPECT_THAT(Integration::storage().Items<Shop>(), SizeIs(1));
+  EXPECT_THAT(warnings, ElementsAre(testing::StartsWith("Data/Integrations.ks leaves out its items 1, 2 ")));
 }
 
 TEST_F(IntegrationTest, TheBakedListHoldsWhatItsSourceSays) {
@@ -72,6 +81,11 @@ TEST_F(IntegrationTest, AListThatCannotBeReadIsEmptyAndNoneCanBeWritten) {
   EXPECT_THAT(Storage<>("secret", kPackage).items(), IsEmpty());
   EXPECT_THAT(Storage<>("missing", kPackage).items(), IsEmpty());
   EXPECT_THAT(Storage<>("plain", TextCatalog::EditorDefaultResources).items(), IsEmpty());
+  Step();
+  // Only a file that is there and refused is worth a line.
+  EXPECT_THAT(warnings, ElementsAre(testing::StartsWith("Data/plain leaves out its items 1, 2 "),
+                                    testing::StartsWith("Data/plain is left out: it cannot be decrypted"),
+                                    testing::StartsWith("Data/secret is left out: it holds no list")));
   EXPECT_THAT([] { Storage<>("plain", kPackage).Apply(); },
               testing::ThrowsMessage<std::runtime_error>(testing::StrEq("It works only in Editor mode")));
 }

@@ -188,6 +188,15 @@ TEST(BraceText, AnEmptyEntryIsReadAndAMissingOneIsNot) {
   EXPECT_THAT(reader.Read<std::vector<int>>("list"), IsEmpty());
 }
 
+TEST(BraceText, ABlockInAListOfTextsHasNoValueAndIsSkipped) {
+  const Reader reader(R"({"list":{ "a", { "b":"1" }, "c", {  } }, "map":{ "k":{ "x":"1" }, "j":"2" } })");
+  // An empty block is as empty as an empty item.
+  EXPECT_THAT(reader.ReadCollection<std::string>("list"), ElementsAre("a", "c", ""));
+  EXPECT_THAT(reader.ReadCollection<std::optional<std::string>>("list"), ElementsAre("a", "c", std::nullopt));
+  // Under a key a block's value is the empty text.
+  EXPECT_THAT(reader.ReadDictionary<std::string>("map"), ElementsAre(Pair("k", ""), Pair("j", "2")));
+}
+
 TEST(BraceText, ASubreaderOutlivesItsReader) {
   const std::optional<Reader> inner = Reader("{a:{b:4}}").Subreader("a");
   EXPECT_EQ(inner.value().Read<int>("b"), 4);

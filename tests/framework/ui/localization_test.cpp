@@ -3,6 +3,7 @@
 #include "framework/runtime/ui_refresh.h"
 #include "framework/ui/localization/localization_assistant.h"
 #include "platform/base/enums.h"
+#include "platform/base/log.h"
 #include "platform/content/resources.h"
 #include "platform/system/preferences.h"
 #include "tests/framework/framework_test.h"
@@ -28,16 +29,34 @@ class LocalizationTest : public test::FrameworkTest {
   }
 };
 
-TEST_F(LocalizationTest, TheListSkipsWhatIsNoLanguage) {
-  const std::pair<std::string, std::vector<Language>> cases[] = {
-      {"English, German,,Klingon, french,Hungarian\n", {English, German, Hugarian}},
-      {"Klingon", {English}},
-      {"", {English}},
+TEST_F(LocalizationTest, TheListSkipsWhatIsNoLanguageWithAWarning) {
+  static std::vector<std::string> warnings;
+  log::AddListener([](const log::Message& message) {
+    if (message.level == log::Level::Warning) warnings.push_back(message.text);
+  });
+  const std::tuple<std::string, std::vector<Language>, std::vector<std::string>> cases[] = {
+      {"English, German,,Klingon, french,Hungarian\n", {English, German, Hugarian}, {"'Klingon'", "'french'"}},
+      {"Klingon", {English}, {"'Klingon'"}},
+      {"", {English}, {}},
   };
-  for (const auto& [list, languages] : cases) {
+  for (const auto& [list, languages, refused] : cases) {
     WriteContent("Languages/list.ini", list);
+    warnings.clear();
     EXPECT_EQ(LanguageContent::GetSupportedLanguages(), languages) << list;
+    Step();
+    ASSERT_EQ(warnings.size(), refused.size()) << list;
+    for (std::size_t i = 0; i < refused.size(); ++i) {
+      EXPECT_THAT(warnings[i],
+                  testing::AllOf(testing::HasSubstr("Languages/list.ini"), testing::HasSubstr(refused[i])));
+    }
   }
+
+  // A table that holds no texts is said once, when it is read.
+  WriteContent("Languages/German.json", R"({ "type":"Ondrix.Localizations.LanguageContent", "contents":{ "a":"b" } })");
+  warnings.clear();
+  EXPECT_EQ(LanguageContent::Load(German, false)->Item("a"), "a");
+  Step();
+  EXPECT_THAT(warnings, ElementsAre(testing::HasSubstr("Languages/German.json holds no texts")));
 }
 
 TEST_F(LocalizationTest, StartsInTheDevicesLanguageAndRefreshesLabelsAtEveryChange) {

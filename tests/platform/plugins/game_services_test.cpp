@@ -85,6 +85,41 @@ TEST_F(GameServices, ASnapshotKeepsItsBytesAndItsMetadataAcrossCommits) {
   EXPECT_EQ(again.snapshot->metadata().description, "today");
 }
 
+TEST_F(GameServices, ASavedGameWithDamagedMetadataStillOpensAndHidesNoOther) {
+  ASSERT_TRUE(SignIn());
+  // "{}" in Base64.
+  test::WriteFile("data/cloud/snapshots/SaveFile.json",
+                  R"({"description":7,"progressValue":"10","playedTime":5,"lastModified":null,"data":"e30="})");
+  test::WriteFile("data/cloud/snapshots/Broken.json", R"({"description":"x","data":5})");
+  test::WriteFile("data/cloud/snapshots/Other.json", R"({"description":"b","progressValue":1,"playedTime":2,)"
+                                                     R"("lastModified":3,"data":""})");
+  const OpenResult opened = Open("SaveFile");
+  ASSERT_TRUE(opened.snapshot);
+  EXPECT_EQ(opened.snapshot->Read(), "{}");
+  EXPECT_EQ(opened.snapshot->metadata().playedTime, 5);
+  EXPECT_EQ(opened.snapshot->metadata().progressValue, 0);
+  EXPECT_FALSE(Open("Broken").succeeded) << "without its data a saved game is nothing";
+
+  const auto listed = Ask<std::optional<std::vector<game_services::SnapshotMetadata>>>(
+      [](auto done) { services().LoadSnapshots(std::move(done)); });
+  ASSERT_TRUE(listed);
+  std::vector<std::string> names;
+  for (const auto& metadata : *listed) names.push_back(metadata.name);
+  EXPECT_THAT(names, testing::UnorderedElementsAre("SaveFile", "Other"));
+}
+
+TEST_F(GameServices, ADamagedScoreCostsNoOtherAndIsKeptAsItWas) {
+  const std::string damaged = R"({"player":"eve","score":"many","tag":""})";
+  test::WriteFile("data/cloud/boards/Best.json",
+                  R"({"scores":[{"player":"ann","score":50,"tag":""},)" + damaged + "]}");
+  ASSERT_TRUE(SignIn());
+  ASSERT_TRUE(Submit("Best", 30));
+  const std::optional<BoardScore> place = Place("Best");
+  ASSERT_TRUE(place);
+  EXPECT_EQ(place->rank, 2);
+  EXPECT_THAT(files::Read(files::Join(application::dataDir(), "cloud/boards/Best.json")), testing::HasSubstr(damaged));
+}
+
 TEST_F(GameServices, ANameThatWouldLeaveItsFolderIsRefused) {
   ASSERT_TRUE(SignIn());
   for (const std::string name : {"../SaveFile", "a/b", ".hidden", "", "/etc/passwd"}) {
