@@ -20,6 +20,7 @@ namespace {
 
 using testing::AllOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -216,6 +217,18 @@ TEST_F(ApplicationStart, AStoredDeviceIdIsKept) {
   const std::string id(32, 'a');
   test::WriteFile("data/device-id", id);
   EXPECT_EQ(application::deviceId(), id);
+}
+
+TEST_F(ApplicationStart, ADamagedDeviceIdIsMadeAfreshAndNamed) {
+  static std::vector<std::string> warnings;
+  log::AddListener([](const log::Message& message) {
+    if (message.level == log::Level::Warning) warnings.push_back(message.text);
+  });
+  const std::string path = test::WriteFile("data/device-id", "a damaged id\n");
+  EXPECT_EQ(application::deviceId().size(), 32U);
+  EXPECT_EQ(files::Read(path), application::deviceId());
+  Step();
+  EXPECT_THAT(warnings, ElementsAre(HasSubstr(path)));
 }
 
 }  // namespace
