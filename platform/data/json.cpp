@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <unordered_map>
@@ -35,6 +36,58 @@ void LimitDepth(std::string_view text) {
       --depth;
     }
   }
+}
+
+// The length of the number that starts `text`, or 0 when it does not start with one.
+std::size_t NumberLength(std::string_view text) {
+  std::size_t at = 0;
+  const auto digits = [&] {
+    const std::size_t start = at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+    return at - start;
+  };
+  if (at < text.size() && text[at] == '-') ++at;
+  if (at < text.size() && text[at] == '0') {
+    ++at;
+  } else if (digits() == 0) {
+    return 0;
+  }
+  if (at < text.size() && text[at] == '.' && (++at, digits() == 0)) return 0;
+  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+    ++at;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    if (digits() == 0) return 0;
+  }
+  return at;
+}
+
+// Each number outside texts becomes 0, which no reader finds too large.
+std::string WithoutNumbers(std::string_view text) {
+  std::string result;
+  result.reserve(text.size());
+  bool isInText = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char byte = text[i];
+    if (isInText) {
+      if (byte == '\\' && i + 1 < text.size()) {
+        result += byte;
+        ++i;
+      } else if (byte == '"') {
+        isInText = false;
+      }
+    } else if (byte == '"') {
+      isInText = true;
+    } else if (byte == '-' || (byte >= '0' && byte <= '9')) {
+      // A run that is more than one number stays, for the reader to refuse.
+      const std::size_t run = std::min(text.find_first_not_of("0123456789+-.eE", i), text.size()) - i;
+      const std::string_view digits = text.substr(i, run);
+      result += NumberLength(digits) == run ? std::string_view("0") : digits;
+      i += run - 1;
+      continue;
+    }
+    result += text[i];
+  }
+  return result;
 }
 
 Document ToDocument(const Json& value) {
@@ -162,6 +215,8 @@ std::optional<Json> Json::TryParse(std::string_view text) {
     return std::nullopt;
   }
 }
+
+bool Json::IsWellFormed(std::string_view text) { return Document::accept(WithoutNumbers(text)); }
 
 std::string Json::ToString() const {
   return ToDocument(*this).dump(-1, ' ', /*ensure_ascii=*/true, Document::error_handler_t::replace);

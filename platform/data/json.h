@@ -42,6 +42,8 @@ class Json {
   // Throws `JsonError`.
   static Json Parse(std::string_view text);
   static std::optional<Json> TryParse(std::string_view text);
+  // Whether `text` is JSON, nested to any depth and with numbers of any size, which `Parse` refuses.
+  static bool IsWellFormed(std::string_view text);
   // Compact, on one line, all ASCII. A number that is not finite is written as null.
   std::string ToString() const;
 

@@ -82,7 +82,9 @@ void PrepareDataDir(const std::string& path) {
 std::string LoadDeviceId() {
   const std::string path = files::Join(dataDir(), "device-id");
   std::string id = random::NewId().ToString();
-  if (const auto stored = files::TryRead(path); stored && stored->size() == id.size()) return *stored;
+  const auto stored = files::TryRead(path);
+  if (stored && stored->size() == id.size()) return *stored;
+  if (stored) log::Warning(fmt::format("The device id in {} cannot be read and is made afresh.", path));
   log::Guard([&] { files::Replace(path, id); });
   return id;
 }

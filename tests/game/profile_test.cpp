@@ -77,21 +77,27 @@ TEST_F(ProfileTest, ACloudTextThatIsNoProfileChangesNothing) {
   EXPECT_EQ(user().Item(ItemID::coinA), 1);
 }
 
+// Kept as it was, of whatever kind: a profile that is not even a text too.
 TEST_F(ProfileTest, EveryUnreadableProfileIsKeptAndLogged) {
-  const std::pair<const char*, const char*> cases[] = {
+  const std::pair<preferences::Value, const char*> cases[] = {
       {"<user", "currentUser.unreadable"},
       {R"(<user><inventory><item item="0" count="7"/></inventory></user>)", "currentUser.unreadable2"},
       {R"(<user playCount="x"><inventory/><myinventory/></user>)", "currentUser.unreadable3"},
+      {12345, "currentUser.unreadable4"},
+      {preferences::Spelling{R"({"name": [9007199254740993, "\u00e9"]})"}, "currentUser.unreadable5"},
   };
-  for (const auto& [text, keptUnder] : cases) {
-    preferences::SetString("currentUser", text);
+  for (const auto& [value, keptUnder] : cases) {
+    preferences::Set("currentUser", value);
     ExpectLoggedErrors(1);
     const auto fresh = UserUtils::ReadProfileFromDevice();
     EXPECT_THAT(fresh->inventory, IsEmpty());
     fresh->Save();
   }
   preferences::Load();
-  for (const auto& [text, keptUnder] : cases) EXPECT_EQ(preferences::GetString(keptUnder), text);
+  for (const auto& [value, keptUnder] : cases) {
+    ASSERT_TRUE(preferences::Find(keptUnder)) << keptUnder;
+    EXPECT_EQ(*preferences::Find(keptUnder), value) << keptUnder;
+  }
 }
 
 TEST_F(ProfileTest, AnUnusableValueCountsAsMissingAndIsLoggedOnce) {

@@ -12,6 +12,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Not;
 
@@ -212,6 +213,7 @@ TEST_F(CloudTest, ALoadOfNothingOrOfNoProfileChangesNothing) {
   PutSnapshot(R"({"name":"","score":12.5})");
   AskTheCloud("LoadFromCloud", "Menu");
   ExpectKept(Profile(), before);
+  EXPECT_THAT(child->errors(), HasSubstr("'SaveFile' holds no profile that can be read"));
 }
 
 TEST_F(CloudTest, SignsInAtTheStartUntilThePlayerSignsOut) {

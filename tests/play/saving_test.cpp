@@ -179,6 +179,42 @@ TEST_F(SavingTest, ASignalSavesLikeAQuit) {
   EXPECT_THAT(quit, HasSubstr("Music Volume"));
 }
 
+// Values of every kind that the game does not read, beside a profile: the game reads the profile, asks for no consent
+// again, and writes each of them back as it was.
+TEST_F(SavingTest, KeysThatTheGameDoesNotReadSurviveBesideTheProfile) {
+  LaunchToMenu();
+  Do("give 200 77");
+  Quit();
+  const std::pair<const char*, const char*> unused[] = {
+      {"past53", "9007199254740993"},
+      {"past64", "-18446744073709551617"},
+      {"least", "5e-324"},
+      {"most", "-1e308"},
+      {"beyond", "1e400"},
+      {"tree", R"({"a": [1, 2.50, {"b": null, "c": [true, false]}], "d": {}})"},
+      {"list", R"([[], [{}], "x"])"},
+      {"text", R"("Zumbrel \u00e9 日本語 😀 \u0007\t\n\"\\ \u0000")"},
+  };
+  std::string file = files::Read(DataDir() + "/preferences.json");
+  ASSERT_TRUE(file.ends_with("}\n"));
+  file.resize(file.size() - 2);
+  file += R"(,"confirmKey":1)";
+  for (const auto& [key, spelling] : unused) file += fmt::format(R"(, "{}": {})", key, spelling);
+  files::Replace(DataDir() + "/preferences.json", file + "}");
+
+  LaunchChild();
+  AwaitPage("Menu");
+  EXPECT_EQ(Count(kDiamond), 77);
+  Tap("#OpenOptions");
+  AwaitPage("Options");
+  Tap("#MusicSwitch");
+  Quit();
+  const std::string saved = files::Read(DataDir() + "/preferences.json");
+  EXPECT_THAT(saved, HasSubstr(R"("Music Volume":0.0)"));
+  for (const auto& [key, spelling] : unused) EXPECT_THAT(saved, HasSubstr(fmt::format(R"("{}":{})", key, spelling)));
+  EXPECT_THAT(Leftovers(), IsEmpty());
+}
+
 // What a rewrite changes, even to the same bytes: the file, and the time of its last change.
 std::map<std::string, std::string> Stamps(const std::string& folder) {
   std::map<std::string, std::string> stamps;

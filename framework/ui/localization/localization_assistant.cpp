@@ -68,8 +68,8 @@ void LocalizationAssistant::Awake() {
 }
 
 SystemLanguage LocalizationAssistant::PreferredLanguage() const {
-  if (preferences::Has(kPreference)) {
-    return ParseLanguage(preferences::GetString(kPreference)).value_or(SystemLanguage::English);
+  if (const std::optional<std::string> name = preferences::FindString(kPreference)) {
+    return ParseLanguage(*name).value_or(SystemLanguage::English);
   }
   return use_system_language_by_default ? application::systemLanguage() : default_language;
 }

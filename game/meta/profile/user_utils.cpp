@@ -7,13 +7,13 @@
 namespace UserUtils {
 namespace {
 
-// Returns the key that now holds the text.
-std::string SetAside(const std::string& text) {
+// Returns the key that now holds the value, which may be of any kind.
+std::string SetAside(const preferences::Value& value) {
   std::string key(kUnreadableProfileKey);
-  for (int number = 2; preferences::GetString(key, text) != text; ++number) {
+  for (int number = 2; preferences::Find(key) && *preferences::Find(key) != value; ++number) {
     key = Format("{0}{1}", kUnreadableProfileKey, number);
   }
-  preferences::SetString(key, text);
+  preferences::Set(key, value);
   return key;
 }
 
@@ -26,13 +26,15 @@ void WriteProfileOnDevice(const CurrentUser& profile) {
 }
 
 std::unique_ptr<CurrentUser> ReadProfileFromDevice() {
-  if (preferences::Has(kProfileKey)) {
-    const std::string text = preferences::GetString(kProfileKey);
+  if (const preferences::Value* stored = preferences::Find(kProfileKey)) {
+    const preferences::Value kept = *stored;
     try {
-      return CurrentUser::Deserialize(XmlElement::Parse(text));
+      const std::optional<std::string> text = preferences::TextOf(kept);
+      if (!text) throw XmlError("it is not a text");
+      return CurrentUser::Deserialize(XmlElement::Parse(*text));
     } catch (const XmlError& error) {
-      log::Error(Format("The profile cannot be read ({0}). Starting afresh; its text is kept in the preference '{1}'.",
-                        error.what(), SetAside(text)));
+      log::Error(Format("The profile cannot be read ({0}). Starting afresh; it is kept in the preference '{1}'.",
+                        error.what(), SetAside(kept)));
     }
   }
   return std::make_unique<CurrentUser>();

@@ -128,6 +128,10 @@ Routine GoogleSavedGame::ILoadGame() {
   snapshot_.reset();
   // A text that is no profile leaves the profile as it was, so it fails like an empty one.
   if (text.empty() || !UserUtils::SetGameData(text)) {
+    if (!text.empty()) {
+      log::Warning(
+          Format("The cloud save '{0}' holds no profile that can be read; the profile stays as it was.", FileName));
+    }
     co_yield IFinish("Menu");
     co_return;
   }

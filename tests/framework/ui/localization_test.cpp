@@ -1,5 +1,7 @@
 #include "framework/ui/localization/localization.h"
 
+#include <optional>
+
 #include "framework/runtime/ui_refresh.h"
 #include "framework/ui/localization/localization_assistant.h"
 #include "platform/base/enums.h"
@@ -103,20 +105,23 @@ TEST_F(LocalizationTest, WithoutEnglishTheFirstListedIsTheDefault) {
 
 TEST_F(LocalizationTest, TheGamesTablesChooseAnOfferedLanguageAndRememberIt) {
   const struct {
-    std::string stored, fields;
+    std::optional<preferences::Value> stored;
+    std::string fields;
     Language chosen;
   } cases[] = {
-      {"", "languages: [English, French]", French},
-      {"", "languages: [French, Thai], use_system_language_by_default: false, default_language: Thai", Thai},
-      {"", "languages: [German, English]", English},
-      {"", "languages: [German, Thai]", German},
-      {"", "languages: []", English},
+      {{}, "languages: [English, French]", French},
+      {{}, "languages: [French, Thai], use_system_language_by_default: false, default_language: Thai", Thai},
+      {{}, "languages: [German, English]", English},
+      {{}, "languages: [German, Thai]", German},
+      {{}, "languages: []", English},
       {"German", "languages: [English, French, German]", German},
       {"Klingon", "languages: [French, English]", English},
+      // Not a text, so as good as none.
+      {22, "languages: [English, French]", French},
   };
   for (const auto& [stored, fields, chosen] : cases) {
     preferences::Delete("Language");
-    if (!stored.empty()) preferences::SetString("Language", stored);
+    if (stored) preferences::Set("Language", *stored);
     Spawn("LocalizationAssistant: {" + fields + "}");
     EXPECT_EQ(LocalizationAssistant::Instance()->current_language, chosen) << fields;
     EXPECT_EQ(preferences::GetString("Language"), EnumName(chosen));

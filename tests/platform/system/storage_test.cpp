@@ -1,10 +1,14 @@
+#include <fmt/core.h>
 #include <sys/resource.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/base/errors.h"
+#include "platform/base/log.h"
 #include "platform/system/application.h"
 #include "platform/system/files.h"
 #include "platform/system/preferences.h"
@@ -14,6 +18,9 @@
 namespace platform {
 namespace {
 
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -76,7 +83,12 @@ TEST_F(Preferences, AreWrittenAtPauseAndQuitButOnlyAfterAChange) {
 
 TEST_F(Preferences, EachUnreadableFileIsKeptUnderANameOfItsOwn) {
   const std::pair<std::string, std::string> cases[] = {
-      {R"({"a":1,"b)", ".unreadable"}, {"", ".unreadable-2"}, {R"({"a":1,"b":[]})", ".unreadable-3"}};
+      {R"({"a":1,"b)", ".unreadable"},
+      {"", ".unreadable-2"},
+      {R"([{"a":1}])", ".unreadable-3"},
+      // Each run of digits must be one whole number, even one too large to read.
+      {R"({"a":1,"b":1.5.3})", ".unreadable-4"},
+      {R"({"a":1,"b":1e400e1})", ".unreadable-5"}};
   for (const auto& [text, suffix] : cases) {
     files::Replace(preferences::path(), text);
     preferences::Load();
@@ -87,16 +99,61 @@ TEST_F(Preferences, EachUnreadableFileIsKeptUnderANameOfItsOwn) {
   for (const auto& [text, suffix] : cases) EXPECT_EQ(files::TryRead(preferences::path() + suffix), text);
 }
 
-// Such a number would read as an infinite float, which the next save turns into null.
-TEST_F(Preferences, ANumberBeyondAFloatsRangeCountsAsMissing) {
-  files::Replace(preferences::path(), R"({"volume":5.51e39,"quiet":-1e300,"count":0})");
+// One value that the game cannot use costs no other: it counts as missing and is named once. A value that the game
+// does not read is written back as the file spelled it, whatever its kind.
+TEST_F(Preferences, EachValueIsReadOnItsOwn) {
+  static std::vector<std::string> warnings;
+  log::AddListener([](const log::Message& message) {
+    if (message.level == log::Level::Warning) warnings.push_back(message.text);
+  });
+  const std::string deep = std::string(70, '[') + std::string(70, ']');
+  const std::pair<std::string, std::string> members[] = {
+      {"big", "9007199254740993"},
+      {"huge", "-18446744073709551617"},
+      {"far", "1E400"},
+      {"tiny", "-1e308"},
+      {"least", "5e-324"},
+      {"tree", R"({"a": [1, {"b": null}], "a": true, "c": 0.10})"},
+      {"list", R"([ "x" , 2 ])"},
+      {"text", R"("é\u0007\"\ud83d\ude00")"},
+      {"deep", deep},
+      {"flag", "false"},
+      {"none", "null"},
+      // Read below, as a kind that they are not.
+      {"volume", "5.51e39"},
+      {"count", "4294967296"},
+      {"name", "7"},
+      {"level", R"("x")"},
+  };
+  std::string file = R"({"ok":2, "loud" : 1,)";
+  for (const auto& [key, spelling] : members) file += fmt::format("\n\"{}\": {},", key, spelling);
+  file.back() = '}';
+  files::Replace(preferences::path(), file);
   preferences::Load();
-  EXPECT_FALSE(preferences::Has("volume"));
-  EXPECT_FALSE(preferences::Has("quiet"));
-  EXPECT_EQ(preferences::GetFloat("volume", 1), 1);
-  EXPECT_EQ(preferences::GetInt("count", 7), 0);
-  EXPECT_EQ(preferences::Parse(preferences::ToText(preferences::Parse(files::Read(preferences::path())))),
-            preferences::Parse(files::Read(preferences::path())));
+
+  for (int twice = 0; twice < 2; ++twice) {
+    EXPECT_EQ(preferences::GetFloat("volume", 0.5f), 0.5f);
+    EXPECT_EQ(preferences::GetInt("count", 7), 7);
+    EXPECT_EQ(preferences::GetString("name", "n"), "n");
+    EXPECT_EQ(preferences::GetInt("level", 7), 7);
+    EXPECT_EQ(preferences::GetInt("ok"), 2);
+    EXPECT_EQ(preferences::GetFloat("loud"), 1);
+  }
+  EXPECT_TRUE(preferences::Has("volume"));
+  Step();
+  ASSERT_EQ(warnings.size(), 4U);
+  for (const std::string key : {"volume", "count", "name", "level"}) {
+    EXPECT_THAT(warnings, Contains(AllOf(HasSubstr("'" + key + "'"), HasSubstr(preferences::path()))));
+  }
+
+  preferences::SetInt("ok", 3);
+  ASSERT_TRUE(preferences::Save());
+  const std::string saved = files::Read(preferences::path());
+  EXPECT_THAT(saved, HasSubstr(R"("ok":3)"));
+  for (const auto& [key, spelling] : members) EXPECT_THAT(saved, HasSubstr(fmt::format("\"{}\":{}", key, spelling)));
+  preferences::Values expected = preferences::Parse(file);
+  expected["ok"] = 3;
+  EXPECT_EQ(preferences::Parse(saved), expected);
 }
 
 TEST_F(Preferences, AFailedWriteLeavesTheOldFileIsReportedOnceAndIsTriedAgain) {
@@ -160,6 +217,18 @@ TEST_F(ApplicationStart, AStoredDeviceIdIsKept) {
   const std::string id(32, 'a');
   test::WriteFile("data/device-id", id);
   EXPECT_EQ(application::deviceId(), id);
+}
+
+TEST_F(ApplicationStart, ADamagedDeviceIdIsMadeAfreshAndNamed) {
+  static std::vector<std::string> warnings;
+  log::AddListener([](const log::Message& message) {
+    if (message.level == log::Level::Warning) warnings.push_back(message.text);
+  });
+  const std::string path = test::WriteFile("data/device-id", "a damaged id\n");
+  EXPECT_EQ(application::deviceId().size(), 32U);
+  EXPECT_EQ(files::Read(path), application::deviceId());
+  Step();
+  EXPECT_THAT(warnings, ElementsAre(HasSubstr(path)));
 }
 
 }  // namespace
