@@ -14,12 +14,14 @@
 #include "platform/text/text.h"
 #include "platform/ui/widgets/toggle.h"
 #include "tests/game/game_test.h"
+#include "tests/support/xml_characters.h"
 
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Pair;
 
 constexpr const char* kCloudText =
     R"({"name":"<\"\u00e9&>","device":"abc","lastlevelIndex":1,"playCount":2,"score":5000000000,)"
@@ -75,6 +77,24 @@ TEST_F(ProfileTest, ACloudTextThatIsNoProfileChangesNothing) {
 
   ASSERT_TRUE(UserUtils::SetGameData(strings::Replace(kCloudText, ":10,", ":4294967297,")));
   EXPECT_EQ(user().Item(ItemID::coinA), 1);
+}
+
+TEST_F(ProfileTest, ACloudTextWithWhatXmlCannotHoldIsLoadedAndStoredAsXmlThatReadsBack) {
+  // A lone surrogate, control characters, a noncharacter and a key that differs from another only by one of them.
+  const std::string text =
+      R"({"name":"Bo\u0007b\u0000z\uffff \u3042\ud83d\ude00","device":"\ud800|\udc00|\\ud800","lastlevelIndex":1,)"
+      R"("playCount":2,"score":3,"inventory":{"0":10},"myinventory":{"curMode":"1","curMode\u001f":"9","v":"1\u00002"}})";
+  ASSERT_TRUE(UserUtils::SetGameData(text));
+  EXPECT_EQ(user().name, std::string("Bo\ab\0z", 6) + "\uFFFF \u3042\U0001F600");
+
+  preferences::Load();
+  const std::string stored = preferences::GetString("currentUser");
+  EXPECT_EQ(test::FirstNonXmlCharacter(stored), std::nullopt) << stored;
+  const auto read = UserUtils::ReadProfileFromDevice();
+  EXPECT_EQ(read->name, "Bo\uFFFDb\uFFFDz\uFFFD \u3042\U0001F600");
+  EXPECT_EQ(read->hardwareID, "\uFFFD|\uFFFD|\\ud800");
+  EXPECT_THAT(read->myInventory, ElementsAre(Pair("curMode", "1"), Pair("curMode\uFFFD", "9"), Pair("v", "1\uFFFD2")));
+  EXPECT_EQ(read->Item(ItemID::coinA), 10);
 }
 
 TEST_F(ProfileTest, EveryUnreadableProfileIsKeptAndLogged) {
