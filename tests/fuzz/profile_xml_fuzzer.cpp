@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/meta/profile/current_user.h"
+#include "platform/base/log.h"
 #include "platform/data/xml.h"
 #include "platform/engine.h"
 #include "platform/system/application.h"
@@ -33,6 +34,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 // Whatever profile is read, its own text is XML 1.0 and reads back as a profile that writes that text again.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::unique_ptr<CurrentUser> profile = Read({reinterpret_cast<const char*>(data), size});
+  // A warning about an unusable value waits in the log until it is delivered, which would look like a leak.
+  log::DeliverToListeners();
   if (!profile) return 0;
   const std::string written = profile->Serialize().ToString();
   if (test::FirstNonXmlCharacter(written)) std::abort();

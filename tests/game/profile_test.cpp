@@ -101,7 +101,7 @@ TEST_F(ProfileTest, EveryUnreadableProfileIsKeptAndLogged) {
   const std::pair<const char*, const char*> cases[] = {
       {"<user", "currentUser.unreadable"},
       {R"(<user><inventory><item item="0" count="7"/></inventory></user>)", "currentUser.unreadable2"},
-      {R"(<user playCount="x"><inventory/><myinventory/></user>)", "currentUser.unreadable3"},
+      {R"(<user name="a"><myinventory/></user>)", "currentUser.unreadable3"},
   };
   for (const auto& [text, keptUnder] : cases) {
     preferences::SetString("currentUser", text);
@@ -112,6 +112,34 @@ TEST_F(ProfileTest, EveryUnreadableProfileIsKeptAndLogged) {
   }
   preferences::Load();
   for (const auto& [text, keptUnder] : cases) EXPECT_EQ(preferences::GetString(keptUnder), text);
+}
+
+TEST_F(ProfileTest, AStoredValueThatCannotBeUsedCostsOnlyItselfAndIsNamedOnce) {
+  static std::vector<std::string> warnings;
+  log::AddListener([](const log::Message& message) {
+    if (message.level == log::Level::Warning) warnings.push_back(message.text);
+  });
+  preferences::SetString("currentUser", R"(
+<user device="d" name="Ann" lastlevelIndex="1" playCount="7x" score="12">
+  <inventory>
+    <item item="200" count="500" /> <item item="0" count="1,5" /> <item item="x" count="3" /> <item count="4" />
+  </inventory>
+  <myinventory><item item="curMode" count="2" /> <item count="3" /> <item item="lost" /></myinventory>
+</user>)");
+  const auto read = UserUtils::ReadProfileFromDevice();
+  EXPECT_EQ(read->name, "Ann");
+  EXPECT_EQ(read->lastlevelIndex, 1);
+  EXPECT_EQ(read->playCount, 0);
+  EXPECT_EQ(read->totalKillCount, 12);
+  EXPECT_THAT(read->inventory, ElementsAre(Pair(ItemID::Diamond, 500)));
+  EXPECT_EQ(read->Item(ItemID::coinA), 100);
+  EXPECT_THAT(read->myInventory, ElementsAre(Pair("curMode", "2")));
+  EXPECT_FALSE(preferences::Has("currentUser.unreadable"));
+  Step();
+  EXPECT_THAT(warnings,
+              ElementsAre(HasSubstr(R"(number 'playCount' (text "7x"))"), HasSubstr(R"(item '0' (count "1,5"))"),
+                          HasSubstr(R"(item 'x' (count "3"))"), HasSubstr(R"(item '' (count "4"))"),
+                          HasSubstr(R"(value '' (text "3"))"), HasSubstr(R"(value 'lost' (text ""))")));
 }
 
 TEST_F(ProfileTest, AnUnusableValueCountsAsMissingAndIsLoggedOnce) {

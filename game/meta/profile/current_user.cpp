@@ -34,10 +34,24 @@ auto EntriesOf(const XmlElement& list) {
   return list.children | std::views::filter([](const XmlElement& child) { return child.name == "item"; });
 }
 
-template <class Integer>
-Integer Required(std::optional<Integer> number) {
-  if (!number) throw XmlError("a number does not parse");
-  return *number;
+// Out of line, so that reading pays nothing for the words of a warning.
+[[gnu::noinline]] void Unusable(std::string_view what, const std::string* name, std::string_view of,
+                                const std::string* text) {
+  log::Warning(Format("The stored profile's {0} '{1}' ({2} \"{3}\") is unusable and counts as missing.", what,
+                      name ? *name : "", of, text ? *text : ""));
+}
+
+template <class Number>
+void ReadNumber(const XmlElement& element, std::string_view name, std::optional<Number> (*parse)(std::string_view),
+                Number& field) {
+  const std::string* text = element.FindAttribute(name);
+  if (!text) return;
+  if (const std::optional<Number> value = parse(*text)) {
+    field = *value;
+  } else {
+    const std::string attribute(name);
+    Unusable("number", &attribute, "text", text);
+  }
 }
 
 std::string IdText(ItemID id) { return std::to_string(static_cast<int>(id)); }
@@ -155,20 +169,34 @@ XmlElement CurrentUser::Serialize() const {
   return user;
 }
 
+// One value that cannot be used costs only itself: it counts as missing, and is named once.
 std::unique_ptr<CurrentUser> CurrentUser::Deserialize(const XmlElement& element) {
   auto user = std::make_unique<CurrentUser>();
   if (const auto* text = element.FindAttribute("name")) user->name = *text;
   if (const auto* text = element.FindAttribute("device")) user->hardwareID = *text;
-  if (const auto* text = element.FindAttribute("lastlevelIndex")) user->lastlevelIndex = Required(ParseInt(*text));
-  if (const auto* text = element.FindAttribute("playCount")) user->playCount = Required(ParseInt(*text));
-  if (const auto* text = element.FindAttribute("score")) user->totalKillCount = Required(ParseLong(*text));
+  ReadNumber(element, "lastlevelIndex", ParseInt, user->lastlevelIndex);
+  ReadNumber(element, "playCount", ParseInt, user->playCount);
+  ReadNumber(element, "score", ParseLong, user->totalKillCount);
 
   for (const XmlElement& entry : EntriesOf(element.Child("inventory"))) {
-    const auto id = static_cast<ItemID>(Required(ParseInt(entry.Attribute("item"))));
-    user->set_Item(id, Required(ParseInt(entry.Attribute("count"))));
+    const std::string* item = entry.FindAttribute("item");
+    const std::string* count = entry.FindAttribute("count");
+    const std::optional<int> id = item ? ParseInt(*item) : std::nullopt;
+    const std::optional<int> amount = count ? ParseInt(*count) : std::nullopt;
+    if (id && amount) {
+      user->set_Item(static_cast<ItemID>(*id), *amount);
+    } else {
+      Unusable("item", item, "count", count);
+    }
   }
   for (const XmlElement& entry : EntriesOf(element.Child("myinventory"))) {
-    user->set_Item(entry.Attribute("item"), entry.Attribute("count"));
+    const std::string* key = entry.FindAttribute("item");
+    const std::string* value = entry.FindAttribute("count");
+    if (key && value) {
+      user->set_Item(*key, *value);
+    } else {
+      Unusable("value", key, "text", value);
+    }
   }
   return user;
 }
