@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/data/strings.h"
+#include "platform/data/utf8.h"
 
 namespace platform {
 namespace {
@@ -27,10 +28,31 @@ XmlElement Read(pugi::xml_node node, int depth) {
   return element;
 }
 
+bool IsXmlCharacter(char32_t code) {
+  return code == '\t' || code == '\n' || code == '\r' || (code >= 0x20 && code <= 0xD7FF) ||
+         (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
+}
+
+// XML 1.0 can hold neither most control characters, nor U+FFFE and U+FFFF, nor what is not UTF-8, not even as a
+// reference. Each such character becomes U+FFFD rather than nothing, so that a number stays no number and two keys
+// stay two. Every other character keeps its bytes.
+std::string XmlCharacters(std::string_view text) {
+  std::string result;
+  result.reserve(text.size());
+  for (std::size_t position = 0; position < text.size();) {
+    // What is not UTF-8 reads as U+FFFD too; what is encodes to the same bytes again.
+    const char32_t code = utf8::Next(text, position);
+    utf8::Append(result, IsXmlCharacter(code) ? code : utf8::kReplacement);
+  }
+  return result;
+}
+
 void Write(const XmlElement& element, pugi::xml_node parent) {
   pugi::xml_node node = parent.append_child(element.name.c_str());
-  for (const auto& [name, value] : element.attributes) node.append_attribute(name.c_str()) = value.c_str();
-  if (!element.text.empty()) node.text() = element.text.c_str();
+  for (const auto& [name, value] : element.attributes) {
+    node.append_attribute(name.c_str()) = XmlCharacters(value).c_str();
+  }
+  if (!element.text.empty()) node.text() = XmlCharacters(element.text).c_str();
   for (const XmlElement& child : element.children) Write(child, node);
 }
 

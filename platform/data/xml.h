@@ -25,7 +25,7 @@ struct XmlElement {
 
   // The root of a document. Throws `XmlError`.
   static XmlElement Parse(std::string_view document);
-  // Indented, without a declaration.
+  // Indented, without a declaration. A character that XML 1.0 cannot hold is written as U+FFFD.
   std::string ToString() const;
 
   // Null when there is none.

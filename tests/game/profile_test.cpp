@@ -14,12 +14,14 @@
 #include "platform/text/text.h"
 #include "platform/ui/widgets/toggle.h"
 #include "tests/game/game_test.h"
+#include "tests/support/xml_characters.h"
 
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Pair;
 
 constexpr const char* kCloudText =
     R"({"name":"<\"\u00e9&>","device":"abc","lastlevelIndex":1,"playCount":2,"score":5000000000,)"
@@ -77,12 +79,30 @@ TEST_F(ProfileTest, ACloudTextThatIsNoProfileChangesNothing) {
   EXPECT_EQ(user().Item(ItemID::coinA), 1);
 }
 
+TEST_F(ProfileTest, ACloudTextWithWhatXmlCannotHoldIsLoadedAndStoredAsXmlThatReadsBack) {
+  // A lone surrogate, control characters, a noncharacter and a key that differs from another only by one of them.
+  const std::string text =
+      R"({"name":"Bo\u0007b\u0000z\uffff \u3042\ud83d\ude00","device":"\ud800|\udc00|\\ud800","lastlevelIndex":1,)"
+      R"("playCount":2,"score":3,"inventory":{"0":10},"myinventory":{"curMode":"1","curMode\u001f":"9","v":"1\u00002"}})";
+  ASSERT_TRUE(UserUtils::SetGameData(text));
+  EXPECT_EQ(user().name, std::string("Bo\ab\0z", 6) + "\uFFFF \u3042\U0001F600");
+
+  preferences::Load();
+  const std::string stored = preferences::GetString("currentUser");
+  EXPECT_EQ(test::FirstNonXmlCharacter(stored), std::nullopt) << stored;
+  const auto read = UserUtils::ReadProfileFromDevice();
+  EXPECT_EQ(read->name, "Bo\uFFFDb\uFFFDz\uFFFD \u3042\U0001F600");
+  EXPECT_EQ(read->hardwareID, "\uFFFD|\uFFFD|\\ud800");
+  EXPECT_THAT(read->myInventory, ElementsAre(Pair("curMode", "1"), Pair("curMode\uFFFD", "9"), Pair("v", "1\uFFFD2")));
+  EXPECT_EQ(read->Item(ItemID::coinA), 10);
+}
+
 // Kept as it was, of whatever kind: a profile that is not even a text too.
 TEST_F(ProfileTest, EveryUnreadableProfileIsKeptAndLogged) {
   const std::pair<preferences::Value, const char*> cases[] = {
       {"<user", "currentUser.unreadable"},
       {R"(<user><inventory><item item="0" count="7"/></inventory></user>)", "currentUser.unreadable2"},
-      {R"(<user playCount="x"><inventory/><myinventory/></user>)", "currentUser.unreadable3"},
+      {R"(<user name="a"><myinventory/></user>)", "currentUser.unreadable3"},
       {12345, "currentUser.unreadable4"},
       {preferences::Spelling{R"({"name": [9007199254740993, "\u00e9"]})"}, "currentUser.unreadable5"},
   };
@@ -98,6 +118,34 @@ TEST_F(ProfileTest, EveryUnreadableProfileIsKeptAndLogged) {
     ASSERT_TRUE(preferences::Find(keptUnder)) << keptUnder;
     EXPECT_EQ(*preferences::Find(keptUnder), value) << keptUnder;
   }
+}
+
+TEST_F(ProfileTest, AStoredValueThatCannotBeUsedCostsOnlyItselfAndIsNamedOnce) {
+  static std::vector<std::string> warnings;
+  log::AddListener([](const log::Message& message) {
+    if (message.level == log::Level::Warning) warnings.push_back(message.text);
+  });
+  preferences::SetString("currentUser", R"(
+<user device="d" name="Ann" lastlevelIndex="1" playCount="7x" score="12">
+  <inventory>
+    <item item="200" count="500" /> <item item="0" count="1,5" /> <item item="x" count="3" /> <item count="4" />
+  </inventory>
+  <myinventory><item item="curMode" count="2" /> <item count="3" /> <item item="lost" /></myinventory>
+</user>)");
+  const auto read = UserUtils::ReadProfileFromDevice();
+  EXPECT_EQ(read->name, "Ann");
+  EXPECT_EQ(read->lastlevelIndex, 1);
+  EXPECT_EQ(read->playCount, 0);
+  EXPECT_EQ(read->totalKillCount, 12);
+  EXPECT_THAT(read->inventory, ElementsAre(Pair(ItemID::Diamond, 500)));
+  EXPECT_EQ(read->Item(ItemID::coinA), 100);
+  EXPECT_THAT(read->myInventory, ElementsAre(Pair("curMode", "2")));
+  EXPECT_FALSE(preferences::Has("currentUser.unreadable"));
+  Step();
+  EXPECT_THAT(warnings,
+              ElementsAre(HasSubstr(R"(number 'playCount' (text "7x"))"), HasSubstr(R"(item '0' (count "1,5"))"),
+                          HasSubstr(R"(item 'x' (count "3"))"), HasSubstr(R"(item '' (count "4"))"),
+                          HasSubstr(R"(value '' (text "3"))"), HasSubstr(R"(value 'lost' (text ""))")));
 }
 
 TEST_F(ProfileTest, AnUnusableValueCountsAsMissingAndIsLoggedOnce) {

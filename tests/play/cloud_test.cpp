@@ -6,6 +6,7 @@
 #include "platform/system/files.h"
 #include "tests/play/game_play_test.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/xml_characters.h"
 
 namespace test {
 namespace {
@@ -213,7 +214,25 @@ TEST_F(CloudTest, ALoadOfNothingOrOfNoProfileChangesNothing) {
   PutSnapshot(R"({"name":"","score":12.5})");
   AskTheCloud("LoadFromCloud", "Menu");
   ExpectKept(Profile(), before);
-  EXPECT_THAT(child->errors(), HasSubstr("'SaveFile' holds no profile that can be read"));
+  EXPECT_THAT(child->errors(), HasSubstr("The saved game 'SaveFile' holds no profile"));
+}
+
+TEST_F(CloudTest, ASavedGameWithWhatXmlCannotHoldLoadsAndIsStoredAsXmlThatReadsBack) {
+  StartDevice("phone");
+  // A control character, a byte that is no UTF-8 and a lone surrogate, beside Japanese and an emoji.
+  PutSnapshot(R"({"name":"Bo\u0007b)"
+              "\xFF"
+              R"(\ud800z あ😀","device":"d","lastlevelIndex":0,"playCount":4,"score":0,"inventory":{"200":77},)"
+              R"("myinventory":{"curMode":"0"}})");
+  AskTheCloud("LoadFromCloud", "LoadGameComplete");
+  EXPECT_EQ(Profile()["name"], "Bo\ab\uFFFD\uFFFDz あ😀");
+  const Json preferences = Json::parse(platform::files::Read(TempDir() + "/phone/preferences.json"));
+  const std::string stored = preferences["currentUser"];
+  EXPECT_EQ(FirstNonXmlCharacter(stored), std::nullopt) << stored;
+
+  StartDevice("phone");
+  EXPECT_EQ(Profile()["name"], "Bo\uFFFDb\uFFFD\uFFFDz あ😀");
+  EXPECT_EQ(Profile()["inventory"]["200"], 77);
 }
 
 TEST_F(CloudTest, SignsInAtTheStartUntilThePlayerSignsOut) {

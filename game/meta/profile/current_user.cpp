@@ -1,5 +1,6 @@
 #include "game/meta/profile/current_user.h"
 
+#include <cctype>
 #include <limits>
 
 #include "game/meta/profile/profile_assistant.h"
@@ -33,10 +34,24 @@ auto EntriesOf(const XmlElement& list) {
   return list.children | std::views::filter([](const XmlElement& child) { return child.name == "item"; });
 }
 
-template <class Integer>
-Integer Required(std::optional<Integer> number) {
-  if (!number) throw XmlError("a number does not parse");
-  return *number;
+// Out of line, so that reading pays nothing for the words of a warning.
+[[gnu::noinline]] void Unusable(std::string_view what, const std::string* name, std::string_view of,
+                                const std::string* text) {
+  log::Warning(Format("The stored profile's {0} '{1}' ({2} \"{3}\") is unusable and counts as missing.", what,
+                      name ? *name : "", of, text ? *text : ""));
+}
+
+template <class Number>
+void ReadNumber(const XmlElement& element, std::string_view name, std::optional<Number> (*parse)(std::string_view),
+                Number& field) {
+  const std::string* text = element.FindAttribute(name);
+  if (!text) return;
+  if (const std::optional<Number> value = parse(*text)) {
+    field = *value;
+  } else {
+    const std::string attribute(name);
+    Unusable("number", &attribute, "text", text);
+  }
 }
 
 std::string IdText(ItemID id) { return std::to_string(static_cast<int>(id)); }
@@ -50,6 +65,48 @@ int Low32Bits(const Json& json) { return static_cast<int>(IntegerOf(json)); }
 
 void ReadText(const Json* json, std::string& text) {
   if (json && !json->isNull()) text = json->AsText();
+}
+
+std::optional<unsigned> HexCode(std::string_view text, std::size_t at) {
+  if (at + 4 > text.size()) return std::nullopt;
+  unsigned code = 0;
+  for (const char digit : text.substr(at, 4)) {
+    const int value = std::isdigit(static_cast<unsigned char>(digit))    ? digit - '0'
+                      : std::isxdigit(static_cast<unsigned char>(digit)) ? (digit | 0x20) - 'a' + 10
+                                                                         : -1;
+    if (value < 0) return std::nullopt;
+    code = code << 4 | static_cast<unsigned>(value);
+  }
+  return code;
+}
+
+bool IsSurrogate(std::optional<unsigned> code, unsigned first) {
+  return code && *code >= first && *code < first + 0x400;
+}
+
+// JSON may hold a surrogate without its partner, which no UTF-8 text can; it reads as U+FFFD, so that one odd
+// character does not cost the whole profile.
+std::string WithLoneSurrogatesReplaced(std::string_view text) {
+  std::string result;
+  result.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    if (text[at] != '\\') {
+      result += text[at++];
+      continue;
+    }
+    const std::optional<unsigned> code = text.substr(at + 1, 1) == "u" ? HexCode(text, at + 2) : std::nullopt;
+    std::size_t length = code ? 6 : 2;
+    if (IsSurrogate(code, 0xD800) && text.substr(at + 6, 2) == "\\u" && IsSurrogate(HexCode(text, at + 8), 0xDC00)) {
+      length = 12;
+    } else if (IsSurrogate(code, 0xD800) || IsSurrogate(code, 0xDC00)) {
+      result += "\\ufffd";
+      at += length;
+      continue;
+    }
+    result += text.substr(at, length);
+    at += length;
+  }
+  return result;
 }
 
 }  // namespace
@@ -112,20 +169,34 @@ XmlElement CurrentUser::Serialize() const {
   return user;
 }
 
+// One value that cannot be used costs only itself: it counts as missing, and is named once.
 std::unique_ptr<CurrentUser> CurrentUser::Deserialize(const XmlElement& element) {
   auto user = std::make_unique<CurrentUser>();
   if (const auto* text = element.FindAttribute("name")) user->name = *text;
   if (const auto* text = element.FindAttribute("device")) user->hardwareID = *text;
-  if (const auto* text = element.FindAttribute("lastlevelIndex")) user->lastlevelIndex = Required(ParseInt(*text));
-  if (const auto* text = element.FindAttribute("playCount")) user->playCount = Required(ParseInt(*text));
-  if (const auto* text = element.FindAttribute("score")) user->totalKillCount = Required(ParseLong(*text));
+  ReadNumber(element, "lastlevelIndex", ParseInt, user->lastlevelIndex);
+  ReadNumber(element, "playCount", ParseInt, user->playCount);
+  ReadNumber(element, "score", ParseLong, user->totalKillCount);
 
   for (const XmlElement& entry : EntriesOf(element.Child("inventory"))) {
-    const auto id = static_cast<ItemID>(Required(ParseInt(entry.Attribute("item"))));
-    user->set_Item(id, Required(ParseInt(entry.Attribute("count"))));
+    const std::string* item = entry.FindAttribute("item");
+    const std::string* count = entry.FindAttribute("count");
+    const std::optional<int> id = item ? ParseInt(*item) : std::nullopt;
+    const std::optional<int> amount = count ? ParseInt(*count) : std::nullopt;
+    if (id && amount) {
+      user->set_Item(static_cast<ItemID>(*id), *amount);
+    } else {
+      Unusable("item", item, "count", count);
+    }
   }
   for (const XmlElement& entry : EntriesOf(element.Child("myinventory"))) {
-    user->set_Item(entry.Attribute("item"), entry.Attribute("count"));
+    const std::string* key = entry.FindAttribute("item");
+    const std::string* value = entry.FindAttribute("count");
+    if (key && value) {
+      user->set_Item(*key, *value);
+    } else {
+      Unusable("value", key, "text", value);
+    }
   }
   return user;
 }
@@ -147,8 +218,8 @@ std::string CurrentUser::SerializeJSON() const {
       .ToString();
 }
 
-std::unique_ptr<CurrentUser> CurrentUser::DeserializeJSON(std::string_view text) try {
-  const Json json = Json::Parse(text);
+std::unique_ptr<CurrentUser> CurrentUser::DeserializeJSON(std::string_view text, std::string* whyNot) try {
+  const Json json = Json::Parse(WithLoneSurrogatesReplaced(text));
   auto user = std::make_unique<CurrentUser>();
   ReadText(json.Find("name"), user->name);
   ReadText(json.Find("device"), user->hardwareID);
@@ -158,13 +229,14 @@ std::unique_ptr<CurrentUser> CurrentUser::DeserializeJSON(std::string_view text)
 
   for (const auto& [key, count] : json["inventory"].members()) {
     const std::optional<int> id = ParseInt(key);
-    if (!id) return nullptr;
+    if (!id) throw JsonError(Format("the inventory's '{0}' is no item", key));
     user->set_Item(static_cast<ItemID>(*id), Low32Bits(count));
   }
   if (const Json* values = json.Find("myinventory")) {
     for (const auto& [key, value] : values->members()) ReadText(&value, user->myInventory[key]);
   }
   return user;
-} catch (const JsonError&) {
+} catch (const JsonError& error) {
+  if (whyNot) *whyNot = error.what();
   return nullptr;
 }

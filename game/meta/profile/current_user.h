@@ -88,12 +88,13 @@ class CurrentUser : public User {
 
   void Save() const;
 
-  // The device's form. `Deserialize` throws `XmlError`.
+  // The device's form. `Deserialize` throws `XmlError` when a list is missing; a value that cannot be used counts as
+  // missing, with a warning.
   XmlElement Serialize() const;
   static std::unique_ptr<CurrentUser> Deserialize(const XmlElement& element);
-  // The cloud's form. `DeserializeJSON` gives null for a text that is no profile.
+  // The cloud's form. `DeserializeJSON` gives null for a text that is no profile, and says why in `whyNot`.
   std::string SerializeJSON() const;
-  static std::unique_ptr<CurrentUser> DeserializeJSON(std::string_view text);
+  static std::unique_ptr<CurrentUser> DeserializeJSON(std::string_view text, std::string* whyNot = nullptr);
 
  private:
   template <class T>

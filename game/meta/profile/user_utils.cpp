@@ -44,8 +44,8 @@ void RemoveProfileFromDevice() { preferences::Delete(kProfileKey); }
 
 std::string GetGameData() { return CurrentUser::Instance()->SerializeJSON(); }
 
-bool SetGameData(std::string_view text) {
-  std::unique_ptr<CurrentUser> profile = CurrentUser::DeserializeJSON(text);
+bool SetGameData(std::string_view text, std::string* whyNot) {
+  std::unique_ptr<CurrentUser> profile = CurrentUser::DeserializeJSON(text, whyNot);
   if (!profile) return false;
   CurrentUser::set_Instance(std::move(profile));
   CurrentUser::Instance()->Save();

@@ -24,7 +24,7 @@ std::unique_ptr<CurrentUser> ReadProfileFromDevice();
 void RemoveProfileFromDevice();
 
 std::string GetGameData();
-// Replaces the profile and saves it. False, with nothing changed, for a text that is no profile.
-bool SetGameData(std::string_view text);
+// Replaces the profile and saves it. False, with nothing changed, for a text that is no profile; `whyNot` says why.
+bool SetGameData(std::string_view text, std::string* whyNot = nullptr);
 
 }  // namespace UserUtils

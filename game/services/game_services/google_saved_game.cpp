@@ -14,7 +14,9 @@
 #include "game/meta/profile/user_utils.h"
 #include "game/services/game_services/my_google_manager.h"
 #include "game/services/leaderboards/ranking_system.h"
+#include "platform/base/log.h"
 #include "platform/content/type.h"
+#include "platform/data/utf8.h"
 #include "platform/plugins/game_services.h"
 #include "platform/system/date.h"
 
@@ -123,14 +125,15 @@ Routine GoogleSavedGame::ILoadGame() {
   co_yield CPanel::WaitUntilStill();
   UIAssistant::Instance()->ShowPage("Progress");
   co_yield IOpen();
-  // Left open: a load changes nothing in the cloud.
-  const std::string text = snapshot_ ? snapshot_->Read() : "";
+  // Left open: a load changes nothing in the cloud. Read as UTF-8, where a byte that is none stands for U+FFFD.
+  const std::string text = snapshot_ ? utf8::Encode(utf8::Decode(snapshot_->Read())) : "";
   snapshot_.reset();
   // A text that is no profile leaves the profile as it was, so it fails like an empty one.
-  if (text.empty() || !UserUtils::SetGameData(text)) {
+  std::string whyNot;
+  if (text.empty() || !UserUtils::SetGameData(text, &whyNot)) {
     if (!text.empty()) {
       log::Warning(
-          Format("The cloud save '{0}' holds no profile that can be read; the profile stays as it was.", FileName));
+          Format("The saved game '{0}' holds no profile ({1}); the profile stays as it was.", FileName, whyNot));
     }
     co_yield IFinish("Menu");
     co_return;

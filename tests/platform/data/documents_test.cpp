@@ -5,6 +5,7 @@
 #include "platform/data/base64.h"
 #include "platform/data/json.h"
 #include "platform/data/xml.h"
+#include "tests/support/xml_characters.h"
 
 namespace platform {
 namespace {
@@ -70,6 +71,32 @@ TEST(XmlText, IsIndentedAndReadsBackWhateverTheValuesHold) {
   user.children[0].SetAttribute("count", " {\"a\":\"<&>'\"}\r\n\tя ").text = "a < b";
   EXPECT_EQ(XmlElement::Parse(user.ToString()), user);
   EXPECT_EQ(XmlElement::Parse("\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<!-- note -->\n" + user.ToString() + "\n"), user);
+}
+
+TEST(XmlText, WritesOnlyWhatXml10HoldsAndKeepsEveryOtherCharacterAsItIs) {
+  // Each forbidden character, or byte that is none, stands as U+FFFD in its place.
+  const std::pair<std::string, std::string> forbidden[] = {
+      {std::string("a\0b", 3), "a\uFFFDb"},
+      {"\x01\x07\x08\x0B\x0C\x1F", "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+      {"\uFFFE|\uFFFF", "\uFFFD|\uFFFD"},
+      {"\xED\xA0\x80|\xED\xBF\xBF", "\uFFFD|\uFFFD"},  // surrogates, as their bytes would be
+      {"\xFF|\xC0\xAF|\xE3\x81", "\uFFFD|\uFFFD|\uFFFD"},
+  };
+  const std::string allowed = "\t\n\r ~\x7F\u0085\u00E9\u3042\u6F22\uD7FF\uE000\uFFFD\U0001F600\U0010FFFF";
+  for (const auto& [text, written] : forbidden) {
+    XmlElement element{.name = "user", .text = "<" + text};
+    element.SetAttribute("name", text + allowed);
+    const std::string document = element.ToString();
+    EXPECT_EQ(test::FirstNonXmlCharacter(document), std::nullopt) << document;
+    const XmlElement read = XmlElement::Parse(document);
+    EXPECT_EQ(read.Attribute("name"), written + allowed);
+    EXPECT_EQ(read.text, "<" + written);
+  }
+
+  // What an earlier writer left, as a reference, still reads, and is written fit the next time.
+  const XmlElement old = XmlElement::Parse(R"(<user name="Bo&#07;b&#31;"/>)");
+  EXPECT_EQ(old.Attribute("name"), "Bo\ab\x1F");
+  EXPECT_EQ(old.ToString(), "<user name=\"Bo\uFFFDb\uFFFD\" />");
 }
 
 TEST(XmlText, RefusesWhatIsNotOneElement) {
