@@ -87,7 +87,10 @@ class UnreadableSettingsTest : public GameSettingsTest, public testing::WithPara
 TEST_P(UnreadableSettingsTest, IsSetAsideAtTheFirstSaveAndNamedOnceInTheLog) {
   static std::vector<std::string> warnings;
   log::AddListener([](const log::Message& message) {
-    if (message.level == log::Level::Warning) warnings.push_back(message.text);
+    // The launch also reads the packaged integrations, whose records are the game's and unknown here.
+    if (message.level == log::Level::Warning && message.text.find("settings") != std::string::npos) {
+      warnings.push_back(message.text);
+    }
   });
   const std::string text = GetParam().text();
   files::Replace(GameSettings::file(), text);
