@@ -4,6 +4,7 @@
 #include <charconv>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,7 +46,10 @@ class Ledger {
     const std::optional<std::string> text = files::TryRead(path());
     if (!text) return;
     const std::optional<Json> json = Json::TryParse(*text);
-    if (!json || json->kind() != Json::Kind::Object) return SetAside("as none, since they are no JSON object");
+    if (!json || json->kind() != Json::Kind::Object) {
+      SetAside("as none, since they are no JSON object");
+      return;
+    }
 
     std::vector<std::string> damage;
     open = Read(*json, "open", damage);
@@ -60,11 +64,13 @@ class Ledger {
       damage.emplace_back("their next id, so new ones start a series of their own");
     }
     if (damage.empty()) return;
-    SetAside(Format("without {0}", strings::Join(damage, ", ")));
+    const std::string aside = SetAside(Format("without {0}", strings::Join(damage, ", ")));
     try {
       Write(next_, open, owned);
     } catch (const files::Error& error) {
       log::Warning(error.what());
+      // Without a file of its own the open purchases would not be reported at the next start: the damaged one stays.
+      if (!aside.empty()) std::rename(aside.c_str(), path().c_str());
     }
   }
 
@@ -138,13 +144,16 @@ class Ledger {
     return transactions;
   }
 
-  // Keeps a copy of what could not be read; the next change writes the rest anew.
-  static void SetAside(std::string_view reason) {
+  // Keeps a copy of what could not be read, and returns its name, or "" when there is none; the next change writes
+  // the rest anew.
+  static std::string SetAside(std::string_view reason) {
     try {
-      log::Warning(
-          Format("The store's transactions are read {0}, and kept whole as {1}", reason, files::SetAside(path())));
+      std::string aside = files::SetAside(path());
+      log::Warning(Format("The store's transactions are read {0}, and kept whole as {1}", reason, aside));
+      return aside;
     } catch (const files::Error& error) {
       log::Warning(Format("The store's transactions are read {0}. {1}", reason, error.what()));
+      return "";
     }
   }
 

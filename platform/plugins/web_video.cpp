@@ -63,8 +63,7 @@ void WebVideoPlayer::Update() {
   } else if (std::optional<MovingPicture> decoded = MovingPicture::DecodeGif(done->bytes(), kMaxPixels)) {
     picture = std::make_shared<const MovingPicture>(std::move(*decoded));
   } else {
-    log::Warning(fmt::format("The video {} cannot be played: it is not an animated GIF of {} pixels at most", address_,
-                             kMaxPixels));
+    WarnOnce(address_, fmt::format("it is not an animated GIF of {} pixels at most", kMaxPixels));
   }
   replies::Post(this, [this, request = requestCount_, picture] { Answer(request, picture); });
 }

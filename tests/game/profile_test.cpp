@@ -125,13 +125,14 @@ TEST_F(ProfileTest, AStoredValueThatCannotBeUsedCostsOnlyItselfAndIsNamedOnce) {
   log::AddListener([](const log::Message& message) {
     if (message.level == log::Level::Warning) warnings.push_back(message.text);
   });
-  preferences::SetString("currentUser", R"(
+  const std::string stored = R"(
 <user device="d" name="Ann" lastlevelIndex="1" playCount="7x" score="12">
   <inventory>
     <item item="200" count="500" /> <item item="0" count="1,5" /> <item item="x" count="3" /> <item count="4" />
   </inventory>
   <myinventory><item item="curMode" count="2" /> <item count="3" /> <item item="lost" /></myinventory>
-</user>)");
+</user>)";
+  preferences::SetString("currentUser", stored);
   const auto read = UserUtils::ReadProfileFromDevice();
   EXPECT_EQ(read->name, "Ann");
   EXPECT_EQ(read->lastlevelIndex, 1);
@@ -140,12 +141,14 @@ TEST_F(ProfileTest, AStoredValueThatCannotBeUsedCostsOnlyItselfAndIsNamedOnce) {
   EXPECT_THAT(read->inventory, ElementsAre(Pair(ItemID::Diamond, 500)));
   EXPECT_EQ(read->Item(ItemID::coinA), 100);
   EXPECT_THAT(read->myInventory, ElementsAre(Pair("curMode", "2")));
-  EXPECT_FALSE(preferences::Has("currentUser.unreadable"));
+  // The next save drops what could not be read, so the text as it was stays beside it.
+  EXPECT_EQ(preferences::GetString("currentUser.unreadable"), stored);
   Step();
   EXPECT_THAT(warnings,
               ElementsAre(HasSubstr(R"(number 'playCount' (text "7x"))"), HasSubstr(R"(item '0' (count "1,5"))"),
                           HasSubstr(R"(item 'x' (count "3"))"), HasSubstr(R"(item '' (count "4"))"),
-                          HasSubstr(R"(value '' (text "3"))"), HasSubstr(R"(value 'lost' (text ""))")));
+                          HasSubstr(R"(value '' (text "3"))"), HasSubstr(R"(value 'lost' (text ""))"),
+                          HasSubstr("kept as it was in the preference 'currentUser.unreadable'")));
 }
 
 TEST_F(ProfileTest, AnUnusableValueCountsAsMissingAndIsLoggedOnce) {

@@ -34,9 +34,13 @@ auto EntriesOf(const XmlElement& list) {
   return list.children | std::views::filter([](const XmlElement& child) { return child.name == "item"; });
 }
 
+// Of the profile being read.
+int unusableCount = 0;
+
 // Out of line, so that reading pays nothing for the words of a warning.
 [[gnu::noinline]] void Unusable(std::string_view what, const std::string* name, std::string_view of,
                                 const std::string* text) {
+  ++unusableCount;
   log::Warning(Format("The stored profile's {0} '{1}' ({2} \"{3}\") is unusable and counts as missing.", what,
                       name ? *name : "", of, text ? *text : ""));
 }
@@ -170,7 +174,8 @@ XmlElement CurrentUser::Serialize() const {
 }
 
 // One value that cannot be used costs only itself: it counts as missing, and is named once.
-std::unique_ptr<CurrentUser> CurrentUser::Deserialize(const XmlElement& element) {
+std::unique_ptr<CurrentUser> CurrentUser::Deserialize(const XmlElement& element, bool* isDamaged) {
+  unusableCount = 0;
   auto user = std::make_unique<CurrentUser>();
   if (const auto* text = element.FindAttribute("name")) user->name = *text;
   if (const auto* text = element.FindAttribute("device")) user->hardwareID = *text;
@@ -198,6 +203,7 @@ std::unique_ptr<CurrentUser> CurrentUser::Deserialize(const XmlElement& element)
       Unusable("value", key, "text", value);
     }
   }
+  if (isDamaged) *isDamaged = unusableCount > 0;
   return user;
 }
 

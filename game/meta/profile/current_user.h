@@ -89,9 +89,9 @@ class CurrentUser : public User {
   void Save() const;
 
   // The device's form. `Deserialize` throws `XmlError` when a list is missing; a value that cannot be used counts as
-  // missing, with a warning.
+  // missing, with a warning, and sets `isDamaged`.
   XmlElement Serialize() const;
-  static std::unique_ptr<CurrentUser> Deserialize(const XmlElement& element);
+  static std::unique_ptr<CurrentUser> Deserialize(const XmlElement& element, bool* isDamaged = nullptr);
   // The cloud's form. `DeserializeJSON` gives null for a text that is no profile, and says why in `whyNot`.
   std::string SerializeJSON() const;
   static std::unique_ptr<CurrentUser> DeserializeJSON(std::string_view text, std::string* whyNot = nullptr);

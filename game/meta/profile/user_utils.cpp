@@ -31,7 +31,12 @@ std::unique_ptr<CurrentUser> ReadProfileFromDevice() {
     try {
       const std::optional<std::string> text = preferences::TextOf(kept);
       if (!text) throw XmlError("it is not a text");
-      return CurrentUser::Deserialize(XmlElement::Parse(*text));
+      bool isDamaged = false;
+      std::unique_ptr<CurrentUser> profile = CurrentUser::Deserialize(XmlElement::Parse(*text), &isDamaged);
+      // The next save drops what could not be read, so the whole text is kept first.
+      if (isDamaged)
+        log::Warning(Format("The stored profile is kept as it was in the preference '{0}'.", SetAside(kept)));
+      return profile;
     } catch (const XmlError& error) {
       log::Error(Format("The profile cannot be read ({0}). Starting afresh; it is kept in the preference '{1}'.",
                         error.what(), SetAside(kept)));
