@@ -248,7 +248,7 @@ class LocalStore final : public Controller, public ExtensionProvider, public App
 
     screen_ = Instantiate(Template::Load("Plugins/StoreDialog"))->GetComponent<StoreScreen>();
     scene::KeepAcrossLoads(screen_->object());
-    screen_->productLbl->set_text(id);
+    screen_->productLbl->set_text(product.definition.title ? product.definition.title() : id);
     screen_->priceLbl->set_text(Format("{0} {1}", product.localizedPrice, product.isoCurrencyCode));
     screen_->onClosed = Callback<bool>::Unowned([this, id](bool isConfirmed) { Answer(id, isConfirmed); });
     journal::Record("store:", id);

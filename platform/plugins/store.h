@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,6 +41,8 @@ struct ProductDefinition {
   ProductType type = ProductType::Consumable;
   // A store's name and the product's id there.
   std::vector<std::pair<std::string, std::string>> storeIds;
+  // The name a store shows the player, asked each time so that it follows the language; without it, the id.
+  std::function<std::string()> title;
 };
 
 // A price as stores state it: whole hundredths of a dollar, or whole yen, so that 1.50 stays "1.50".
@@ -69,8 +72,9 @@ struct Product {
 class ConfigurationBuilder {
  public:
   ConfigurationBuilder& AddProduct(std::string id, ProductType type,
-                                   std::vector<std::pair<std::string, std::string>> storeIds) {
-    products_.push_back({std::move(id), type, std::move(storeIds)});
+                                   std::vector<std::pair<std::string, std::string>> storeIds,
+                                   std::function<std::string()> title = {}) {
+    products_.push_back({std::move(id), type, std::move(storeIds), std::move(title)});
     return *this;
   }
 

@@ -21,6 +21,7 @@ namespace {
 using Ondrix::UI::LabelFormat;
 using testing::Contains;
 using testing::IsSupersetOf;
+using testing::Not;
 
 class FrameworkLabels : public GamePlayTest {
  protected:
@@ -46,6 +47,8 @@ struct Speech {
   const char* question;
   const char* buy;
   const char* skip;
+  // The first diamond pack, named in the game's words rather than by its id.
+  const char* pack;
 };
 
 class StandInScreens : public FrameworkLabels, public testing::WithParamInterface<Speech> {};
@@ -59,7 +62,8 @@ TEST_P(StandInScreens, SpeakTheDevicesLanguage) {
   AwaitPage("Shop");
   StepSeconds(0.5f);
   Press("Purchase");
-  EXPECT_THAT(Texts(), IsSupersetOf({speech.question, speech.buy}));
+  EXPECT_THAT(Texts(), IsSupersetOf({speech.question, speech.buy, speech.pack, "0.99 USD"}));
+  EXPECT_THAT(Texts(), Not(Contains("dia_01")));
   Tap("#StoreCancel");
   Tap("#Back");
   AwaitPage("Menu");
@@ -72,12 +76,13 @@ TEST_P(StandInScreens, SpeakTheDevicesLanguage) {
   Tap("#AdSkip");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, StandInScreens,
-                         testing::Values(Speech{"German", "TESTWERBUNG", "Kauf bestätigen", "Kaufen", "Überspringen"},
-                                         Speech{"Japanese", "テスト広告", "購入の確認", "購入", "スキップ"},
-                                         // Not among the ten.
-                                         Speech{"Dutch", "TEST AD", "Confirm your purchase", "Buy", "Skip"}),
-                         [](const auto& info) { return std::string(info.param.language); });
+INSTANTIATE_TEST_SUITE_P(
+    Languages, StandInScreens,
+    testing::Values(Speech{"German", "TESTWERBUNG", "Kauf bestätigen", "Kaufen", "Überspringen", "250 Diamanten"},
+                    Speech{"Japanese", "テスト広告", "購入の確認", "購入", "スキップ", "ダイヤ250個"},
+                    // Not among the ten.
+                    Speech{"Dutch", "TEST AD", "Confirm your purchase", "Buy", "Skip", "250 diamonds"}),
+    [](const auto& info) { return std::string(info.param.language); });
 
 // The size of its smallest letter, once the text is shrunk to fit its box.
 float ShownSize(const Text& text) {

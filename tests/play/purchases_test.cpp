@@ -78,7 +78,8 @@ TEST_F(PurchasesTest, APackPaysOnceAndACancelledOrFailedOneNothing) {
   EXPECT_THAT(Texts(), IsSupersetOf({"X 250", "X 600", "X 1700", "0.99 USD", "1.99 USD", "4.99 USD"}));
 
   PressPack(1);
-  EXPECT_THAT(Texts(), IsSupersetOf({"dia_02", "1.99 USD", "Nothing is charged: this store is only a test."}));
+  EXPECT_THAT(Texts(), IsSupersetOf({"600 diamonds", "1.99 USD", "Nothing is charged: this store is only a test."}));
+  EXPECT_THAT(Texts(), Not(Contains("dia_02")));
   EXPECT_THAT(Events(), Contains("store:dia_02"));
   Tap("#StoreConfirm");
   EXPECT_EQ(Count(kDiamond), 0) << "before the store's answer";

@@ -6,6 +6,7 @@
 #include "framework/core/coroutines/global_coroutine.h"
 #include "framework/serialization/reader.h"
 #include "framework/serialization/writer.h"
+#include "framework/ui/localization/localization_assistant.h"
 #include "game/meta/profile/current_user.h"
 #include "game/meta/profile/item_counter.h"
 #include "game/services/analytics/analytic.h"
@@ -169,7 +170,8 @@ void StorePurchaseIntegration::InitializePurchasing() {
   store::ConfigurationBuilder builder;
   for (const auto& iap : iaps) {
     builder.AddProduct(iap->SKU, iap->productType(),
-                       {{std::string(store::kAppleAppStore), iap->SKU}, {std::string(store::kGooglePlay), iap->SKU}});
+                       {{std::string(store::kAppleAppStore), iap->SKU}, {std::string(store::kGooglePlay), iap->SKU}},
+                       iap->Title());
   }
   storeListener = std::make_shared<StoreListener>(*this);
   store::Initialize(storeListener, builder);
@@ -249,6 +251,12 @@ DisableADsIAP::DisableADsIAP() {
   };
 }
 
+std::function<std::string()> DisableADsIAP::Title() const {
+  return [id = ID] {
+    return LocalizationAssistant::Instance() ? LocalizationAssistant::Instance()->Item("shop/noads") : id;
+  };
+}
+
 void CoinsPack::Describe(Type<CoinsPack>& type) { type.Base<StorePurchaseIntegration::IAP>(); }
 
 int CoinsPack::GetRewardCount(const std::string& id) {
@@ -262,5 +270,11 @@ CoinsPack::CoinsPack() {
   onSuccess = [this] {
     CurrentUser::Instance()->AddItem(ItemID::Diamond, GetRewardCount(SKU));
     SaveGrant();
+  };
+}
+
+std::function<std::string()> CoinsPack::Title() const {
+  return [id = ID, count = GetRewardCount(SKU)] {
+    return LocalizationAssistant::Instance() ? Format(LocalizationAssistant::Instance()->Item("shop/pack"), count) : id;
   };
 }

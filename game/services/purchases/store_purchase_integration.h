@@ -47,6 +47,10 @@ class StorePurchaseIntegration : public Integrations::Integration {
     // "N/A" until the store has told it.
     std::string Price() const { return _price.empty() ? "N/A" : _price; }
     void set_Price(std::string price);
+    // The name that the store shows, in the player's language; the ID for a kind that has none.
+    virtual std::function<std::string()> Title() const {
+      return [id = ID] { return id; };
+    }
 
     void Serialize(Serialization::Writer& writer) const override;
     void Deserialize(const Serialization::Reader& reader) override;
@@ -140,6 +144,8 @@ class DisableADsIAP : public Ondrix::Services::StorePurchaseIntegration::IAP {
   static void Describe(Type<DisableADsIAP>& type);
 
   DisableADsIAP();
+
+  std::function<std::string()> Title() const override;
 };
 
 // Diamonds, as many as `GetRewardCount` gives for its SKU.
@@ -151,6 +157,8 @@ class CoinsPack : public Ondrix::Services::StorePurchaseIntegration::IAP {
   static int GetRewardCount(const std::string& id);
 
   CoinsPack();
+
+  std::function<std::string()> Title() const override;
 
   // Not read: the SKU decides.
   int coinCount = 0;
