@@ -169,7 +169,7 @@ int PointerOf(Key key) { return kFirstKeyPointer + static_cast<int>(key); }
 
 void PressByKey(Key key) {
   for (const Ref<Pressable>& pressable : Pressable::All()) {
-    if (pressable->key != key || !pressable->IsInteractable() || !IsVisible(pressable->object())) continue;
+    if (!pressable->IsPressedBy(key) || !pressable->IsInteractable() || !IsVisible(pressable->object())) continue;
     const Vector2 centre = ScreenRect(pressable->object()).center();
     if (FindTarget<PointerDownHandler>(HitTest(centre)) == &pressable->object())
       return BeginPress(PointerOf(key), centre);

@@ -14,6 +14,7 @@ void Pressable::Describe(Type<Pressable>& type) {
   type.Base<Component>()
       .Field("interactable", &Pressable::interactable, &Pressable::set_interactable)
       .Field("key", &Pressable::key)
+      .Field("altKey", &Pressable::altKey)
       .State("isHeld", &Pressable::isHeld);
 }
 

@@ -14,6 +14,9 @@ class Pressable : public Component, public PointerDownHandler, public PointerUpH
 
   // Presses and releases it as a pointer at its centre would, but only while it is visible and would be hit there.
   Key key = Key::None;
+  // A second key that does the same, for a button whose picture shows another arrow than `key`.
+  Key altKey = Key::None;
+  bool IsPressedBy(Key pressed) const { return pressed != Key::None && (pressed == key || pressed == altKey); }
 
   bool interactable() const { return interactable_; }
   void set_interactable(bool interactable);

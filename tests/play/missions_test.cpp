@@ -1,10 +1,14 @@
 #include <algorithm>
 #include <map>
 
+#include "game/meta/missions/cur_mission_display.h"
 #include "game/meta/missions/statistics_rows.h"
 #include "game/meta/profile/current_user.h"
 #include "game/meta/profile/user_utils.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/scene.h"
 #include "platform/system/preferences.h"
+#include "platform/ui/image.h"
 #include "platform/ui/widgets/button.h"
 #include "tests/play/game_play_test.h"
 #include "tests/support/engine_test.h"
@@ -13,6 +17,7 @@ namespace {
 
 using testing::Contains;
 using testing::IsSupersetOf;
+using testing::Not;
 
 constexpr int kDiamond = static_cast<int>(ItemID::Diamond);
 // The first row's: the running total of Straight.
@@ -123,6 +128,36 @@ TEST_F(MissionsPlayTest, ARunsTargetIsFollowedAndThenSavedWithItsCoins) {
   const auto saved = SavedProfile();
   EXPECT_EQ(saved->Item(ItemID::coinA), 20);
   EXPECT_EQ(saved->Item("ModeMissionData"), "[1,0,0,0,0,0,0]");
+}
+
+TEST_F(MissionsPlayTest, ARunsTargetReachedStaysTickedThroughAResurrection) {
+  LaunchWithValues({});
+  StepSeconds(11);  // until a rewarded ad is ready
+  StartRun();
+  const Ref<CurMissionDisplay> display = scene::FindComponent<CurMissionDisplay>();
+  const auto cup = [&] { return display->transform().Find("Cup")->object().GetComponent<Image>()->sprite()->name; };
+  ASSERT_EQ(cup(), "Ui/Trophy");
+  while (Get("ScoreManager.TotalKill") < 25) {
+    ASSERT_TRUE(isPlaying());
+    StrikeSafely();
+  }
+  StepSeconds(1);
+  ASSERT_EQ(cup(), "Ui/Check");
+
+  RunOutOfTime();
+  ASSERT_EQ(page(), "Resurrection");
+  Tap("ResurrectionWindow.okBtn");
+  ASSERT_TRUE(StepUntil([&] { return testing::Value(Pressables(), Contains("AdClose")); }));
+  Events();
+  Tap("#AdClose");
+  ASSERT_TRUE(StepUntil([&] { return page() == "Field"; }));
+  StepSeconds(1);
+  EXPECT_EQ(Get("CurMissionDisplay.isComplete"), true);
+  EXPECT_EQ(Get("CurMissionDisplay.bar.value"), 1);
+  EXPECT_EQ(cup(), "Ui/Check");
+  ASSERT_TRUE(StepUntil([&] { return isPlaying(); }));
+  StepSeconds(1);
+  EXPECT_THAT(Events(), Not(Contains("sound:item"))) << "the target was reached once";
 }
 
 }  // namespace

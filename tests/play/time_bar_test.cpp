@@ -1,6 +1,9 @@
 #include "game/gameplay/level/level_manager.h"
+#include "game/gameplay/modes/level_assistant.h"
 #include "game/gameplay/player/my_player.h"
 #include "game/gameplay/run/field_status_manager.h"
+#include "platform/base/enums.h"
+#include "platform/data/format.h"
 #include "platform/input/input.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/image.h"
@@ -141,6 +144,31 @@ TEST_F(TimeBarTest, NoPressIsLostAnywhereInTheLowerScreenOrWhileTheOtherKeyIsHel
   }
   Step();
   EXPECT_EQ(heard, "LRLRLRLRRR");
+}
+
+// The keep button shows an up arrow, so Up presses it as Right does.
+TEST_F(TimeBarTest, UpAndRightPressTheKeepButtonAndLeftTheSwitch) {
+  PressKey("Left");
+  ASSERT_EQ(Get("LevelAssistant.curMode"), "DungeonB");
+  const auto& modes = LevelAssistant::Instance()->lModeInfo;
+  const auto& price = *std::ranges::find(modes, LevelType::DungeonB, &LevelAssistant::ModeInfo::levelType);
+  Do(Format("give {0} {1}", static_cast<int>(price.costType), price.cost));
+  Tap("LevelAssistant.buyModeBtn");
+  Step(5);
+  Set("Project.isTestUndeath", true);
+  StartRun();
+  std::string heard;
+  ButtonController::OnButtonClicked.Add(Callback<ButtonController::ButtonType>::Unowned([&](auto type) {
+    heard += EnumName(type);
+    heard += ' ';
+  }));
+
+  for (const Key key : {Key::Up, Key::Right, Key::Down, Key::Left}) {
+    input::PressKey(key);
+    input::ReleaseKey(key);
+    Step(13);
+  }
+  EXPECT_EQ(heard, "Straight Straight Change ");
 }
 
 }  // namespace

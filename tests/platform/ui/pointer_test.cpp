@@ -1,3 +1,4 @@
+#include "platform/base/enums.h"
 #include "platform/content/type_table.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
@@ -68,7 +69,7 @@ children:
         UiRect: {anchor: bottom-left, size: 100}
         Pad: {key: Left}
         children: [{name: Face, Image: {}}]
-      - {name: Right, UiRect: {anchor: bottom-right, size: 100}, Image: {}, Pad: {}}
+      - {name: Right, UiRect: {anchor: bottom-right, size: 100}, Image: {}, Pad: {key: Right, altKey: Up}}
       - name: List
         UiRect: {size: 200}
         RectClip: {}
@@ -178,6 +179,18 @@ TEST_F(PointerTest, AKeyPressesOnlyWhatAPointerCould) {
   EXPECT_EQ(strike(), "");
   Tap(Vector2(20, 900));
   EXPECT_EQ(strike(), "Left.down Left.up Left.click ");
+}
+
+TEST_F(PointerTest, EitherOfItsTwoKeysPressesAButtonAndNoOtherKeyDoes) {
+  for (const auto& [key, expected] : std::vector<std::pair<Key, std::string>>{
+           {Key::Right, "Right.down Right.up Right.click "},
+           {Key::Up, "Right.down Right.up Right.click "},
+           {Key::Down, ""},
+       }) {
+    input::PressKey(key);
+    input::ReleaseKey(key);
+    EXPECT_EQ(HeardInFrame(), expected) << EnumName(key);
+  }
 }
 
 TEST_F(PointerTest, ASurfaceHearsThePressesOfFingersOnWhatItHolds) {
