@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <sstream>
 #include <utility>
 
 #include "tests/support/engine_test.h"
@@ -76,6 +77,15 @@ bool PlayTest::StepUntil(platform::FunctionRef<bool()> condition, int maxFrames)
 
 bool PlayTest::StepUntilPage(const std::string& name, int maxFrames) {
   return StepUntil([&] { return page() == name && !isBusy(); }, maxFrames);
+}
+
+std::vector<std::string> PlayTest::Warnings() const {
+  std::vector<std::string> warnings;
+  std::istringstream lines(child->errors());
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("warning: ")) warnings.push_back(line);
+  }
+  return warnings;
 }
 
 std::vector<std::string> PlayTest::Texts() {

@@ -54,6 +54,8 @@ class PlayTest : public testing::Test {
   std::vector<std::string> Pressables();
   // Those since the last call.
   std::vector<std::string> Events();
+  // The warnings that the child process has logged so far, each as its line.
+  std::vector<std::string> Warnings() const;
 
   // As of the last command.
   int frame() const { return answer_["frame"]; }

@@ -158,15 +158,6 @@ class BrokenPromotionTest : public PromotionTest {
     }
   }
 
-  std::vector<std::string> Warnings() {
-    std::vector<std::string> warnings;
-    std::istringstream lines(child->errors());
-    for (std::string line; std::getline(lines, line);) {
-      if (line.starts_with("warning: ")) warnings.push_back(line);
-    }
-    return warnings;
-  }
-
   std::vector<int> usualFrames;
 };
 

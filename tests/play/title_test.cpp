@@ -27,16 +27,6 @@ class TitleTest : public PlayTest {
     return StepUntil([&] { return std::ranges::count(Texts(), text) > 0; }, maxFrames);
   }
 
-  // Those of the game that runs now.
-  std::vector<std::string> Warnings() {
-    std::vector<std::string> warnings;
-    std::istringstream lines(child->errors());
-    for (std::string line; std::getline(lines, line);) {
-      if (line.starts_with("warning: ")) warnings.push_back(line);
-    }
-    return warnings;
-  }
-
   // The addresses opened since the last call, and the quit.
   std::vector<std::string> Effects() {
     std::vector<std::string> events = Events();
