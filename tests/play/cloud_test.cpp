@@ -1,9 +1,13 @@
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
 #include "platform/data/base64.h"
+#include "platform/scene/scene.h"
 #include "platform/system/application.h"
 #include "platform/system/files.h"
+#include "platform/ui/hit_test.h"
 #include "tests/play/game_play_test.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/xml_characters.h"
@@ -291,6 +295,32 @@ TEST_F(CloudTest, ShareLeavesTheLinkOnTheClipboard) {
   StepSeconds(3);
   EXPECT_THAT(Texts(), Not(Contains("It's a fun game")));
 }
+
+class ShareNoticeTest : public GamePlayTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ShareNoticeTest, TheNoticeCoversNoTextOrButtonAndLetsThemBePressed) {
+  LaunchToMenu({"--size", GetParam()});
+  Tap("#OpenOptions");
+  AwaitPage("Options");
+  Tap("#ShareGame");
+  Step(20);
+  const platform::Ref<platform::SceneObject> toast = platform::scene::Find("Toast");
+  ASSERT_TRUE(toast);
+  const Json notice = Json::array({"Heading", "Message"});
+  const Json items = Do("ui")["items"];
+  const platform::Rect shown = platform::ui::ScreenRect(*toast);
+  for (const Json& item : items) {
+    if (std::ranges::find(notice, item["name"]) != notice.end()) continue;
+    const auto [x, y, width, height] = item["rect"].get<std::array<float, 4>>();
+    const bool overlaps =
+        x < shown.x + shown.width && shown.x < x + width && y < shown.y + shown.height && shown.y < y + height;
+    EXPECT_FALSE(overlaps) << item["name"] << " " << item["text"];
+  }
+  Tap("#OpenPrivacy");
+  EXPECT_THAT(Texts(), Contains("It's a fun game")) << "still shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ShareNoticeTest, testing::Values("540x960", "1280x720"));
 
 // A failure of the game services, and where it leaves the player.
 struct Failure {

@@ -191,6 +191,17 @@ TEST_F(DailyReward, TheHeroDancesForTheGiftInWhatItWearsAndTheTimeIsKnownSoNoNot
   EXPECT_FALSE(notice->activeSelf());
 }
 
+TEST_F(DailyReward, ConfettiFallsBehindTheGiftsTextsAndButton) {
+  LaunchToMenu();
+  Tap("#ClaimGift");
+  AwaitPage("DailyRewardWindow");
+  const Ref<DailyRewardWindow> window = scene::FindComponent<DailyRewardWindow>();
+  ASSERT_TRUE(StepUntil([&] { return window->root->activeSelf(); }));
+  StepSeconds(0.5f);
+  EXPECT_THAT(test::DrawnOverByParticles(window->object()), testing::IsEmpty());
+  EXPECT_THAT(Pressables(), Contains("Back"));
+}
+
 TEST_F(DailyReward, TheCooldownSurvivesItsSerializedForms) {
   LaunchToMenu();
   DailyRewardTask task(CurrentUser::Instance());

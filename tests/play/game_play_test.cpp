@@ -4,8 +4,27 @@
 
 #include "game/gameplay/modes/level_type.h"
 #include "platform/base/enums.h"
+#include "platform/effects/particle_system.h"
+#include "platform/text/text.h"
+#include "platform/ui/hit_test.h"
+#include "platform/ui/pressable.h"
 
 namespace test {
+
+// A canvas draws in the order of its hierarchy: a particle system is drawn over whatever comes before it.
+std::vector<std::string> DrawnOverByParticles(platform::SceneObject& root) {
+  std::vector<std::string> shown;
+  std::size_t covered = 0;
+  root.Visit(platform::Inactive::Skip, [&](platform::SceneObject& object) {
+    const auto particles = object.GetComponent<platform::ParticleSystem>();
+    if (particles && particles->isActiveAndEnabled()) covered = shown.size();
+    const auto text = object.GetComponent<platform::Text>();
+    const bool isShown = (text && !text->text().empty()) || object.GetComponent<platform::Pressable>();
+    if (isShown && platform::ui::IsVisible(object)) shown.push_back(object.name);
+  });
+  shown.resize(covered);
+  return shown;
+}
 
 void GamePlayTest::Require(platform::FunctionRef<bool()> condition, const std::string& what) {
   if (!StepUntil(condition, 1800)) throw std::runtime_error("waited in vain for " + what + " on the page " + page());

@@ -1,8 +1,15 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "platform/scene/scene_object.h"
 #include "tests/play/play_test.h"
 
 namespace test {
+
+// The visible texts and controls under `root` that a particle system under it is drawn over, by their names.
+std::vector<std::string> DrawnOverByParticles(platform::SceneObject& root);
 
 // The steps of a player's visit, by real taps on the shipped content. One that does not come about ends the test.
 class GamePlayTest : public PlayTest {

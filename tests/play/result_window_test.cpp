@@ -1,3 +1,5 @@
+#include "game/meta/windows/result_window.h"
+
 #include <csignal>
 
 #include "game/meta/missions/mission_manager.h"
@@ -103,6 +105,14 @@ TEST_F(ResultWindowTest, CoinsWaitForTheClaimAndAdsMultiplyBoth) {
   ReachResult(kGreatScore, 0);
   EXPECT_GT(Shown("MissionScoreLbl"), target);
   EXPECT_THAT(Texts(), Not(Contains("New record!"))) << "for equalling the best";
+}
+
+TEST_F(ResultWindowTest, ConfettiFallsBehindTheWindowsTextsAndButtons) {
+  LaunchToMenu();
+  ReachResult(kGreatScore, 7);
+  ASSERT_EQ(CountObjects("Confetti"), 1);
+  EXPECT_THAT(DrawnOverByParticles(scene::FindComponent<ResultWindow>()->object()), testing::IsEmpty());
+  EXPECT_THAT(Pressables(), Contains("Take"));
 }
 
 TEST_F(ResultWindowTest, ASkippedAdLeavesOnlyThePlainReward) {

@@ -126,6 +126,27 @@ TEST_F(StoreTest, TheRouletteTakesThePriceAndDressesTheHeroInOnePartOfThePage) {
   EXPECT_THAT(Get("MyPlayer.pBody.lAddPart").dump(), HasSubstr(prize->partTemplate->name));
 }
 
+TEST_F(StoreTest, ThePrizeBlinksAsItselfAndNoEmptyBoxStandsForTheButton) {
+  LaunchToMenu();
+  OpenStore();
+  Give(0, 1000);
+  const auto unveiled = [&] {
+    const StoreManager::ContentInfo& page = store().lContentGroupInfo[store().groupPageIndex];
+    return std::ranges::count_if(page.lStoreItems, [](const Ref<StoreItemBase>& cell) {
+      return !cell->IsPurchased() && cell->icon->color() == Color{};
+    });
+  };
+  Tap("StoreManager.buyBtn");
+  EXPECT_EQ(Get("StoreManager.buySocket.active"), false) << "while the roulette runs";
+  ASSERT_TRUE(StepUntil([&] { return !isBusy() || unveiled() > 0; }));
+  EXPECT_TRUE(isBusy()) << "the prize is shown before it is given";
+  EXPECT_EQ(unveiled(), 1);
+  AwaitPrize();
+  EXPECT_EQ(unveiled(), 0);
+  EXPECT_EQ(Get("StoreManager.buySocket.active"), true);
+  EXPECT_THAT(Pressables(), Contains("BuyRandom"));
+}
+
 TEST_F(StoreTest, APageCanBeBoughtOutAndItsLastCellNeedsNoSpin) {
   LaunchToMenu();
   OpenStore();

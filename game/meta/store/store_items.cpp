@@ -44,6 +44,8 @@ void StoreItemBase::LightUp(Color color, std::optional<float> outlineSize) {
   DrawOutline();
 }
 
+void StoreItemBase::Unveil() { icon->set_color(kWhite); }
+
 void StoreItemBase::PutOut() {
   light_.reset();
   outline->outlineSize = restingSize_;

@@ -50,6 +50,8 @@ class StoreItemBase : public Component {
   // The roulette's light covers the cell's own outline until it is put out.
   void LightUp(Color color, std::optional<float> outlineSize = {});
   void PutOut();
+  // Shows the icon as an owned one would, before it is given.
+  void Unveil();
 
   void OnLoaded() override;
   void OnEnable() override;

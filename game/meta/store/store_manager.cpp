@@ -90,6 +90,7 @@ void StoreManager::Describe(Type<StoreManager>& type) {
       .Field("nextBtn", &Self::nextBtn)
       .Field("beforeBtn", &Self::beforeBtn)
       .Field("buyBtn", &Self::buyBtn)
+      .Field("buySocket", &Self::buySocket)
       .Field("costLbl", &Self::costLbl)
       .Field("costTypeIcon", &Self::costTypeIcon)
       .Field("coinPackAd", &Self::coinPackAd)
@@ -124,7 +125,9 @@ void StoreManager::OnToggleClicked(int index) {
 void StoreManager::ResetContent() {
   const ContentInfo& page = lContentGroupInfo[groupPageIndex];
   const Ref<StoreItemBase> first = page.lStoreItems.front();
-  buyBtn->object().SetActive(!IsBuyProcess() && !page.Unowned().empty());
+  const bool canBuy = !IsBuyProcess() && !page.Unowned().empty();
+  buyBtn->object().SetActive(canBuy);
+  if (buySocket) buySocket->SetActive(canBuy);
   costLbl->set_text(ToText(first->CostCount()));
   costTypeIcon->set_sprite(MyGameAssitant::Instance()->GetItemSprite(first->CostType()));
   coinPackAd->SetRewardItem(first->CostType(), CoinsPackAD::kUsualCount);
@@ -281,6 +284,8 @@ Routine StoreManager::IRandomBuyPart(Cells cells) {
     co_yield WaitForSeconds(kSpinStepSeconds * static_cast<float>(1 + slowing));
     picks[pick]->PutOut();
   }
+  // The prize is known now: it shows as itself while it blinks, not as a silhouette.
+  winner_->Unveil();
   for (int blink = 0; blink < kBlinks; ++blink) {
     winner_->LightUp(rnadomShuffleColor);
     co_yield WaitForSeconds(kBlinkOnSeconds);

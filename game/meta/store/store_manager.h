@@ -77,6 +77,8 @@ class StoreManager : public Component {
   Ref<Button> beforeBtn;
 
   Ref<Button> buyBtn;
+  // Optional: what the button stands in. It goes with the button, so that no empty box is left.
+  Ref<SceneObject> buySocket;
   Ref<Text> costLbl;
   Ref<Image> costTypeIcon;
   Ref<CoinsPackAD> coinPackAd;

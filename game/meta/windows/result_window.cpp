@@ -129,7 +129,15 @@ int ResultWindow::DrawMultiplier(Ref<Text> label, int highest) {
 
 void ResultWindow::SpawnFirework() {
   if (std::exchange(isSpawnFireWork_, true)) return;
-  Instantiate(congratulation, transform())->transform().ResetLocal();
+  const Ref<SceneObject> firework = Instantiate(congratulation, transform());
+  firework->transform().ResetLocal();
+  // Paper flies behind the window's texts and buttons, so that none of them is hidden while it falls.
+  for (const Ref<Transform>& child : transform().children()) {
+    if (child->object().GetComponentInChildren<Text>()) {
+      firework->transform().set_siblingIndex(child->siblingIndex());
+      break;
+    }
+  }
   AudioAssistant::Shot("newRecord");
 }
 
