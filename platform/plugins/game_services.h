@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -96,6 +97,9 @@ class Client {
                            Callback<bool> onAnswer) = 0;
   // Empty when it failed.
   virtual void LoadPlayerScore(const std::string& boardId, Callback<std::optional<BoardScore>> onLoaded) = 0;
+  // The name that the leaderboards screen shows for a board, asked each time so that it follows the language. The
+  // screen lists the named boards in the order they were named, before any other.
+  virtual void NameBoard(const std::string& boardId, std::function<std::string()> title) = 0;
 
   // The plug-in's own screens. Each callback comes when the player has left the screen, or with false at once when
   // it could not be shown.

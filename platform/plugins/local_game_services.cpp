@@ -171,11 +171,14 @@ void WriteBoard(const std::string& boardId, const Board& board) {
 }
 
 // Players with the same score share a place.
+std::int64_t RankOf(const std::vector<Entry>& entries, const Entry& entry) {
+  return std::ranges::count_if(entries, [&](const Entry& other) { return other.score > entry.score; }) + 1;
+}
+
 BoardScore PlaceOf(const std::vector<Entry>& entries, std::string_view player) {
   const auto own = std::ranges::find(entries, player, &Entry::player);
   if (own == entries.end()) return {};
-  const auto better = std::ranges::count_if(entries, [&](const Entry& entry) { return entry.score > own->score; });
-  return {.rank = better + 1, .displayScore = std::to_string(own->score), .rawScore = own->score};
+  return {.rank = RankOf(entries, *own), .displayScore = std::to_string(own->score), .rawScore = own->score};
 }
 
 // The name of each file of that kind, in the order of the names.
@@ -189,17 +192,25 @@ std::vector<std::string> NamesIn(std::string_view kind) {
   return names;
 }
 
+// Hours and minutes, which read the same in every language.
 std::string PlayedTime(std::int64_t milliseconds) {
   const std::int64_t minutes = milliseconds / 60'000;
-  return minutes < 60 ? Format("{0} min", minutes) : Format("{0} h {1} min", minutes / 60, minutes % 60);
+  return Format("{0}:{1:D2}", minutes / 60, minutes % 60);
 }
 
-void ShowScreen(const std::string& heading, const std::vector<ServicesScreen::Row>& rows, Callback<bool> onClosed) {
+void ShowScreen(ServicesScreen::Heading heading, const std::string& title, const std::vector<ServicesScreen::Row>& rows,
+                Callback<bool> onClosed) {
   const Ref<SceneObject> object = Instantiate(Template::Load("Plugins/ServicesScreen"));
   scene::KeepAcrossLoads(*object);
   const Ref<ServicesScreen> screen = object->GetComponent<ServicesScreen>();
-  screen->Fill(heading, rows);
+  screen->Fill(heading, title, kAccount, rows);
   screen->onClosed = std::move(onClosed);
+}
+
+// A board that the game has not named, as one from another version of it, goes by its id.
+std::string PlainTitle(std::string boardId) {
+  std::ranges::replace(boardId, '_', ' ');
+  return boardId;
 }
 
 class LocalClient final : public Client {
@@ -275,32 +286,53 @@ class LocalClient final : public Client {
     replies::Post(std::move(onLoaded), std::move(place));
   }
 
+  void NameBoard(const std::string& boardId, std::function<std::string()> title) override {
+    const auto named = std::ranges::find(boardTitles_, boardId, &BoardTitle::boardId);
+    if (named != boardTitles_.end()) {
+      named->title = std::move(title);
+    } else {
+      boardTitles_.push_back({boardId, std::move(title)});
+    }
+  }
+
   void ShowSnapshots(const std::string& title, Callback<bool> onClosed) override {
     if (!isSignedIn_) return replies::Post(std::move(onClosed), false);
     std::vector<ServicesScreen::Row> rows;
     for (const SnapshotMetadata& metadata : Attempt("list the saved games", ListSnapshots)) {
       rows.push_back({metadata.name, metadata.description + "   " + PlayedTime(metadata.playedTime)});
     }
-    ShowScreen(title, rows, std::move(onClosed));
+    ShowScreen(ServicesScreen::Heading::Title, title, rows, std::move(onClosed));
   }
 
+  // A row for each entry, best first; a board without any shows one row with a dash.
   void ShowLeaderboards(Callback<bool> onClosed) override {
     if (!isSignedIn_) return replies::Post(std::move(onClosed), false);
     std::vector<ServicesScreen::Row> rows;
-    for (const std::string& boardId : NamesIn(kBoards)) {
-      const BoardScore place =
-          Attempt("read the board " + boardId, [&] { return PlaceOf(ReadBoard(boardId).entries, kAccount); });
-      std::string title = boardId;
-      std::ranges::replace(title, '_', ' ');
-      rows.push_back({title, place.rank > 0 ? Format("#{0}   {1}", place.rank, place.displayScore) : "-"});
+    for (const auto& [boardId, title] : Boards()) {
+      std::vector<Entry> entries;
+      if (IsPlainName(boardId)) {
+        entries = Attempt("read the board " + boardId, [&] { return ReadBoard(boardId).entries; });
+      }
+      // Those that share a place stay in the order they came.
+      std::vector<std::size_t> order(entries.size());
+      for (std::size_t index = 0; index < order.size(); ++index) order[index] = index;
+      std::ranges::sort(order, [&](std::size_t a, std::size_t b) {
+        return entries[a].score != entries[b].score ? entries[a].score > entries[b].score : a < b;
+      });
+      for (const std::size_t index : order) {
+        const Entry& entry = entries[index];
+        rows.push_back({title, Format("#{0}   {1}   {2}", RankOf(entries, entry), entry.player, entry.score),
+                        entry.player == kAccount});
+      }
+      if (entries.empty()) rows.push_back({title, "-"});
     }
-    ShowScreen("Leaderboards", rows, std::move(onClosed));
+    ShowScreen(ServicesScreen::Heading::Leaderboards, "", rows, std::move(onClosed));
   }
 
   void ShowAchievements(Callback<bool> onClosed) override {
     if (!isSignedIn_) return replies::Post(std::move(onClosed), false);
     // The game unlocks none.
-    ShowScreen("Achievements", {}, std::move(onClosed));
+    ShowScreen(ServicesScreen::Heading::Achievements, "", {}, std::move(onClosed));
   }
 
  private:
@@ -407,7 +439,28 @@ class LocalClient final : public Client {
     return true;
   }
 
+  struct BoardTitle {
+    std::string boardId;
+    std::function<std::string()> title;
+  };
+
+  // Each board's id and title: the named ones in their order, then those in the cloud folder alone.
+  std::vector<std::pair<std::string, std::string>> Boards() const {
+    std::vector<std::pair<std::string, std::string>> boards;
+    for (const BoardTitle& named : boardTitles_) {
+      std::string title = named.title ? named.title() : "";
+      boards.emplace_back(named.boardId, title.empty() ? PlainTitle(named.boardId) : std::move(title));
+    }
+    for (const std::string& boardId : NamesIn(kBoards)) {
+      if (std::ranges::find(boardTitles_, boardId, &BoardTitle::boardId) == boardTitles_.end()) {
+        boards.emplace_back(boardId, PlainTitle(boardId));
+      }
+    }
+    return boards;
+  }
+
   bool isSignedIn_ = false;
+  std::vector<BoardTitle> boardTitles_;
 };
 
 }  // namespace

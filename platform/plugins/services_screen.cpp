@@ -9,6 +9,9 @@ namespace platform {
 void ServicesScreen::Describe(Type<ServicesScreen>& type) {
   type.Base<ModalScreen>()
       .Field("title", &ServicesScreen::title)
+      .Field("leaderboardsTitle", &ServicesScreen::leaderboardsTitle)
+      .Field("achievementsTitle", &ServicesScreen::achievementsTitle)
+      .Field("account", &ServicesScreen::account)
       .Field("rows", &ServicesScreen::rows)
       .Field("row", &ServicesScreen::row)
       .Field("empty", &ServicesScreen::empty)
@@ -16,18 +19,28 @@ void ServicesScreen::Describe(Type<ServicesScreen>& type) {
 }
 
 void ServicesScreen::OnLoaded() {
-  if (!title || !rows || !row || !empty) throw ContentError("ServicesScreen needs 'title', 'rows', 'row' and 'empty'");
-  if (row->GetComponentsInChildren<Text>(Inactive::Include).size() < 2) {
-    throw ContentError("the row of a ServicesScreen needs two texts");
+  if (!title || !leaderboardsTitle || !achievementsTitle || !account || !rows || !row || !empty) {
+    throw ContentError(
+        "ServicesScreen needs 'title', 'leaderboardsTitle', 'achievementsTitle', 'account', 'rows', 'row' and 'empty'");
+  }
+  if (row->GetComponentsInChildren<Text>(Inactive::Include).size() < 2 || !row->transform().Find("Own")) {
+    throw ContentError("the row of a ServicesScreen needs two texts and a child 'Own'");
   }
 }
 
-void ServicesScreen::Fill(std::string_view heading, const std::vector<Row>& lines) {
-  title->set_text(heading);
+void ServicesScreen::Fill(Heading heading, std::string_view text, std::string_view accountName,
+                          const std::vector<Row>& lines) {
+  title->set_text(text);
+  title->object().SetActive(heading == Heading::Title);
+  leaderboardsTitle->SetActive(heading == Heading::Leaderboards);
+  achievementsTitle->SetActive(heading == Heading::Achievements);
+  account->set_text(accountName);
   for (const Row& line : lines) {
-    const std::vector<Ref<Text>> texts = Instantiate(row, rows)->GetComponentsInChildren<Text>(Inactive::Include);
+    const Ref<SceneObject> shown = Instantiate(row, rows);
+    const std::vector<Ref<Text>> texts = shown->GetComponentsInChildren<Text>(Inactive::Include);
     texts[0]->set_text(line.label);
     texts[1]->set_text(line.value);
+    shown->transform().Find("Own")->object().SetActive(line.isOwn);
   }
   empty->SetActive(lines.empty());
 }

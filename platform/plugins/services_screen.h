@@ -17,20 +17,30 @@ class ServicesScreen final : public ModalScreen {
   struct Row {
     std::string label;
     std::string value;
+    // The signed-in account's own entry, which stands out.
+    bool isOwn = false;
   };
+
+  // The platform names its own screens in the device's language; saved games go by the game's title.
+  enum class Heading { Leaderboards, Achievements, Title };
 
   static void Describe(Type<ServicesScreen>& type);
 
   Ref<Text> title;
+  Ref<SceneObject> leaderboardsTitle;
+  Ref<SceneObject> achievementsTitle;
+  // The name of the signed-in account.
+  Ref<Text> account;
   Ref<Transform> rows;
-  // Its first text takes the label, and its second the value.
+  // Its first text takes the label, and its second the value; its child "Own" shows only on the account's own rows.
   Template row;
   // Shown instead of the rows while there are none.
   Ref<SceneObject> empty;
 
   Callback<bool> onClosed;
 
-  void Fill(std::string_view heading, const std::vector<Row>& lines);
+  // `title` is shown only under `Heading::Title`.
+  void Fill(Heading heading, std::string_view title, std::string_view accountName, const std::vector<Row>& lines);
   void Leave();
 
   void OnLoaded() override;

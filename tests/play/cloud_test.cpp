@@ -278,7 +278,7 @@ TEST_F(CloudTest, ABestScoreReachesItsBoardAndItsPlaceTheMenu) {
 
   Tap("#OpenLeaderboards");
   Step(2);
-  EXPECT_THAT(Texts(), IsSupersetOf({"Leaderboards", "Meadow Best", "Lagoon Total"}));
+  EXPECT_THAT(Texts(), IsSupersetOf({"Leaderboards", "local", "Meadow\nBest score", "Lagoon\nRunning Total"}));
   Tap("#ServicesClose");
   Step(2);
   EXPECT_THAT(Texts(), Not(Contains("Leaderboards")));

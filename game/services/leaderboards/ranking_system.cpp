@@ -1,8 +1,11 @@
 #include "game/services/leaderboards/ranking_system.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 #include "framework/devtools/debug_panel.h"
+#include "framework/ui/localization/localization_assistant.h"
 #include "game/gameplay/modes/level_assistant.h"
 #include "game/gameplay/run/score_manager.h"
 #include "game/meta/menu/cur_mode_info.h"
@@ -10,6 +13,7 @@
 #include "game/services/game_services/my_google_manager.h"
 #include "platform/base/enums.h"
 #include "platform/content/type.h"
+#include "platform/data/format.h"
 #include "platform/plugins/game_services.h"
 
 namespace {
@@ -27,6 +31,15 @@ game_services::Client& services() { return game_services::client(); }
 bool IsSignedIn() {
   const Ref<MyGoogleManager> account = MyGoogleManager::Instance();
   return account && account->IsLogIn();
+}
+
+// The menu's name of the mode over the caption of the board's record, as the menu shows them.
+std::function<std::string()> BoardTitle(LevelType levelType, std::string caption) {
+  return [levelType, caption = std::move(caption)]() -> std::string {
+    const Ref<LocalizationAssistant> texts = LocalizationAssistant::Instance();
+    if (!texts) return "";
+    return texts->Item(Format("Mode/{0}/title", levelType)) + "\n" + texts->Item(caption);
+  };
 }
 
 Change Compare(std::int64_t rank, std::int64_t before) {
@@ -91,7 +104,11 @@ void RankingSystem::Start() {
                                                   if (IsSignedIn())
                                                     SubmitScore(LevelAssistant::Instance()->curMode(), 10, 10);
                                                 }});
-  for (LeaderboardInfo& info : lInfo) info.LoadData();
+  for (LeaderboardInfo& info : lInfo) {
+    info.LoadData();
+    services().NameBoard(info.highScoreID, BoardTitle(info.levelType, "menu/best"));
+    services().NameBoard(info.runningTotalID, BoardTitle(info.levelType, "text/Running Total"));
+  }
   if (const Ref<MyGoogleManager> account = MyGoogleManager::Instance()) {
     account->OnCbangeLogin.Add(this, &RankingSystem::OnCbangeLogin);
     OnCbangeLogin(account->IsLogIn());
