@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -28,18 +29,21 @@ struct Choice {
   const char* package;
   // Added to every stem, so that the fonts look equally chunky side by side.
   float growth;
+  // Asked first for Cyrillic: Comfortaa draws some of those letters as Latin ones (its д as g, its т as m).
+  bool isForCyrillic = false;
 };
 
 constexpr Choice kChoices[] = {
     {"Comfortaa:style=Bold", "fonts-comfortaa", 0.02f},
     {"MotoyaLMaru", "fonts-motoya-l-maruberi", 0.035f},
-    {"NanumSquareRound:style=Bold", "fonts-nanum", 0.025f},
+    {"NanumSquareRound:style=Bold", "fonts-nanum", 0.025f, true},
     {"NanumGothic:style=Bold", "fonts-nanum", 0.02f},
 };
 
 struct Font {
   std::string file;
   float growth = 0;
+  bool isForCyrillic = false;
   FT_Face face = nullptr;
   KerningTable kerning;
 };
@@ -65,6 +69,7 @@ std::vector<Font> LocateFonts() {
     Font font;
     font.file = Locate(config, choice.pattern);
     font.growth = choice.growth;
+    font.isForCyrillic = choice.isForCyrillic;
     if (font.file.empty()) {
       log::Warning(std::string("a font is missing: install ") + choice.package);
     } else {
@@ -127,14 +132,32 @@ Glyph Load(std::size_t fontIndex, unsigned index) {
   return {static_cast<std::uint16_t>(fontIndex), static_cast<std::uint16_t>(index), advance + font.growth};
 }
 
+bool IsCyrillic(char32_t character) {
+  return (character >= 0x400 && character <= 0x52F) || (character >= 0x1C80 && character <= 0x1C8F) ||
+         (character >= 0x2DE0 && character <= 0x2DFF) || (character >= 0xA640 && character <= 0xA69F);
+}
+
+// Empty when the font has no shape for it.
+std::optional<Glyph> Try(std::size_t font, char32_t character) {
+  FT_Face face = library().Open(font).face;
+  const unsigned index = FT_Get_Char_Index(face, character);
+  if (index == 0) return {};
+  // Some fonts list rare syllables but leave them empty.
+  const Glyph glyph = Load(font, index);
+  if (glyph.isMissing() || (face->glyph->outline.n_points == 0 && !IsBlank(character))) return {};
+  return glyph;
+}
+
 Glyph Search(char32_t character) {
-  for (std::size_t font = 0; font < library().fonts.size(); ++font) {
-    FT_Face face = library().Open(font).face;
-    const unsigned index = FT_Get_Char_Index(face, character);
-    if (index == 0) continue;
-    // Some fonts list rare syllables but leave them empty.
-    const Glyph glyph = Load(font, index);
-    if (!glyph.isMissing() && (face->glyph->outline.n_points > 0 || IsBlank(character))) return glyph;
+  const std::vector<Font>& fonts = library().fonts;
+  if (IsCyrillic(character)) {
+    for (std::size_t font = 0; font < fonts.size(); ++font) {
+      if (!fonts[font].isForCyrillic) continue;
+      if (const auto glyph = Try(font, character)) return *glyph;
+    }
+  }
+  for (std::size_t font = 0; font < fonts.size(); ++font) {
+    if (const auto glyph = Try(font, character)) return *glyph;
   }
   return Load(0, 0);
 }
@@ -206,6 +229,8 @@ Glyph Find(char32_t character) {
   const auto known = glyphs.find(character);
   return known != glyphs.end() ? known->second : glyphs.emplace(character, Search(character)).first->second;
 }
+
+std::string_view Family(Glyph glyph) { return library().Open(glyph.font).face->family_name; }
 
 float Kerning(Glyph left, Glyph right) {
   if (left.font != right.font) return 0;

@@ -34,14 +34,17 @@ struct GlyphBitmap {
   std::vector<std::uint8_t> coverage;
 };
 
-// The game's typeface: Comfortaa, then rounded Japanese and Korean fonts for what it lacks. A font is opened when a
-// character first needs it. Throws `StartupError` when none is installed.
+// The game's typeface: Comfortaa, then rounded Japanese and Korean fonts for what it lacks. Cyrillic comes from the
+// rounded Korean font first, whose letters read plainly. A font is opened when a character first needs it. Throws
+// `StartupError` when none is installed.
 namespace fonts {
 
 // What bold adds to a stem, and so to the advance.
 inline constexpr float kBoldGrowth = 0.04f;
 
 Glyph Find(char32_t character);
+// The name of the font that draws it, as "Comfortaa".
+std::string_view Family(Glyph glyph);
 // What is added to the advance of `left`.
 float Kerning(Glyph left, Glyph right);
 // Whether every character of the UTF-8 text has a glyph. Control characters need none.

@@ -63,8 +63,24 @@ TEST(Fonts, KnowWhichCharactersTheyLack) {
   EXPECT_FALSE(fonts::CanShow("ok \U0001F600"));
 }
 
+// Comfortaa's д reads as g and its т as m, so Cyrillic has a face of its own; everything else keeps its face.
+TEST(Fonts, CyrillicLettersComeFromAFaceWhoseShapesReadPlainly) {
+  const struct {
+    char32_t character;
+    std::string_view family;
+  } cases[] = {
+      {U'д', "NanumSquareRound"}, {U'т', "NanumSquareRound"}, {U'Ж', "NanumSquareRound"},  {U'ё', "NanumSquareRound"},
+      {U'g', "Comfortaa"},        {U'A', "Comfortaa"},        {U'ß', "Comfortaa"},         {U'7', "Comfortaa"},
+      {U'か', "MotoyaLMaru"},     {U'漢', "MotoyaLMaru"},     {U'한', "NanumSquareRound"}, {U'ї', "Comfortaa"},
+  };
+  for (const auto& [character, family] : cases) {
+    EXPECT_EQ(fonts::Family(fonts::Find(character)), family) << utf8::Encode(std::u32string(1, character));
+  }
+}
+
 TEST(TextLayoutRules, PairsAreKerned) {
-  for (const auto& [left, right] : {std::pair{"A", "V"}, {"T", "o"}, {"Г", "А"}}) {
+  // Pairs of Comfortaa; the Cyrillic face has none of its own.
+  for (const auto& [left, right] : {std::pair{"A", "V"}, {"T", "o"}, {"L", "T"}}) {
     EXPECT_LT(WidthOf(std::string(left) + right), WidthOf(left) + WidthOf(right) - 0.5f) << left << right;
   }
   EXPECT_FLOAT_EQ(WidthOf("HH"), 2 * WidthOf("H"));
