@@ -22,6 +22,7 @@ void Camera::Describe(Type<Camera>& type) {
       .Field("fieldOfView", &Camera::fieldOfView)
       .Field("orthographicSize", &Camera::orthographicSize)
       .Field("holdWidth", &Camera::holdWidth)
+      .Field("wideZoom", &Camera::wideZoom)
       .Field("nearClip", &Camera::nearClip)
       .Field("farClip", &Camera::farClip)
       .Field("depth", &Camera::depth)
@@ -91,6 +92,7 @@ void Camera::OnDisable() { std::erase(enabledCameras, Ref(this)); }
 Vector2 Camera::HalfExtent() const {
   float height = orthographic ? orthographicSize : std::tan(fieldOfView * kDegreesToRadians / 2);
   if (holdWidth) height *= std::max(1.0f, kHeldAspect / aspect());
+  height /= std::clamp(std::min(aspect(), 1.0f) / kHeldAspect, 1.0f, std::max(wideZoom, 1.0f));
   return {height * aspect(), height};
 }
 

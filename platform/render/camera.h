@@ -54,6 +54,9 @@ class Camera final : public Component {
   float orthographicSize = 5;
   // On a screen narrower than 9:16 the view grows taller instead of losing its sides.
   bool holdWidth = false;
+  // On a screen wider than 9:16 the view loses height, by up to this factor, so that what it shows keeps its size
+  // against the screen's short side as far as it may: a wide window then frames like a tall one, not a thin column.
+  float wideZoom = 1;
   float nearClip = 0.3f;
   float farClip = 1000;
   // Cameras draw from the lowest up; those with a target texture come first.

@@ -184,6 +184,27 @@ TEST_F(DrawingTest, PointsConvertToWhereTheyAreDrawnAndBack) {
   }
 }
 
+TEST_F(DrawingTest, AWideScreenZoomsTowardsTheTallViewsSizeAgainstItsShortSideAsFarAsAllowed) {
+  const Ref<Camera> camera = AddCamera("fieldOfView: 46, holdWidth: true, wideZoom: 1.4");
+  const Vector3 point(0, 1, 10);
+  screen::SetResolution(540, 960);
+  const float tall = camera->WorldToViewportPoint(point).y - 0.5f;
+  const struct {
+    int width, height;
+    float zoom;
+  } screens[] = {
+      {270, 480, 1}, {100, 400, 1600.0f / 3600}, {720, 960, 960.0f / 720}, {960, 960, 1.4f}, {1280, 720, 1.4f}};
+  for (const auto& size : screens) {
+    SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+    screen::SetResolution(size.width, size.height);
+    EXPECT_NEAR(camera->WorldToViewportPoint(point).y - 0.5f, tall * size.zoom, 1e-5f);
+    const Vector3 pixel = camera->WorldToScreenPoint(point);
+    EXPECT_THAT(camera->ScreenToWorldPoint(pixel), IsNear(point));
+  }
+  camera->wideZoom = 1;
+  EXPECT_NEAR(camera->WorldToViewportPoint(point).y - 0.5f, tall, 1e-5f) << "a camera zooms of its own accord";
+}
+
 TEST_F(DrawingTest, SpritesStandUprightWithCleanEdgesAndShareADraw) {
   WriteContent("sprites/flag.svg", R"(<svg viewBox="0 0 8 8" data-border="1 2 3 4" data-pixels-per-unit="2">
     <rect width="8" height="4" fill="#f00"/><circle cx="4" cy="6" r="1.5" fill="#fff"/></svg>)");
