@@ -1,5 +1,6 @@
 #include "game/types.h"
 
+#include "framework/ui/labels/mask_references.h"
 #include "framework/vocabulary.h"
 #include "game/gameplay/cameras/camera_rigs.h"
 #include "game/gameplay/cameras/game_camera.h"
@@ -99,6 +100,7 @@ void AddGameplayTypes([[maybe_unused]] TypeTable& types) {
   types.Add<MyParticlePoolItem>();
   types.Add<ParticleEffect>();
   types.Add<CoinCollectAnimation>();
+  types.Mark(Ondrix::UI::MaskReferenceAttribute("RunScore", &ScoreManager::RunScore));
 
   // Scenery
   types.Add<MyGrid>();

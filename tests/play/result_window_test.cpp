@@ -1,5 +1,6 @@
 #include "game/meta/windows/result_window.h"
 
+#include <array>
 #include <csignal>
 
 #include "game/meta/missions/mission_manager.h"
@@ -168,6 +169,71 @@ TEST_F(ResultWindowTest, AClaimedRewardSurvivesAKilledProcess) {
   EXPECT_EQ(Count(kCoinA), owned + reward);
   EXPECT_EQ(MissionManager::Instance()->GetCurModeMission()->dataIndex, 1);
 }
+
+struct Captions {
+  const char* language;
+  const char* fullBar;
+  const char* kills;
+};
+
+// What a first run shows, in a language of each kind of text. The numbers come from code; what they mean is said
+// beside them.
+class ProgressTextsTest : public ResultWindowTest, public testing::WithParamInterface<Captions> {
+ protected:
+  void SetUp() override { LaunchToMenu({"--language", GetParam().language}); }
+
+  Json Find(const std::string& name) {
+    const Json items = Do("ui")["items"];
+    for (const Json& item : items) {
+      if (item["name"] == name) return item;
+    }
+    ADD_FAILURE() << "no " << name;
+    return {{"text", ""}, {"rect", {0, 0, 0, 0}}};
+  }
+};
+
+TEST_P(ProgressTextsTest, ReadAsProgressWithCaptions) {
+  StartRun();
+  EXPECT_THAT(Texts(), testing::IsSupersetOf({"6.25", GetParam().fullBar})) << "the heart's seconds are a full bar's";
+  StrikeSafely();
+  FinishRun();
+
+  ReachResult(7, 0);
+  const Json reached = Find("Reached");
+  const Json of = Find("Of");
+  const Json target = Find("Target");
+  EXPECT_EQ(reached["text"], "7");
+  EXPECT_EQ(of["text"], "/");
+  EXPECT_EQ(target["text"], Get("ResultWindow.MissionScoreLbl.text"));
+  EXPECT_EQ(Get("ResultWindow.curScoreLbl.text"), "7");
+  EXPECT_LT(reached["rect"][0], of["rect"][0]);
+  EXPECT_LT(of["rect"][0], target["rect"][0]);
+  EXPECT_EQ(reached["rect"][1], target["rect"][1]) << "on one line";
+  Tap("ResultWindow.coinCollectBtn");
+  AwaitPage("Menu");
+
+  Tap("#OpenStatistics");
+  AwaitPage("Statistics");
+  for (int page = 0; page < 3; ++page) Do("drag 264 150 264 740");
+  Step(20);
+  const auto [listX, listY, listWidth, listHeight] = Find("MissionList")["rect"].get<std::array<int, 4>>();
+  int killRows = 0;
+  int captions = 0;
+  const Json items = Do("ui")["items"];
+  for (const Json& item : items) {
+    const auto [x, y, width, height] = item["rect"].get<std::array<int, 4>>();
+    // Only rows whose caption would be in view, above their numbers.
+    killRows += item["name"] == "Of" && y + height + 40 <= listY + listHeight;
+    captions += item["text"] == GetParam().kills;
+  }
+  EXPECT_GE(killRows, 4);
+  EXPECT_EQ(captions, killRows) << "each kill row says what it counts";
+}
+
+INSTANTIATE_TEST_SUITE_P(, ProgressTextsTest,
+                         testing::Values(Captions{"English", "s per full bar", "Defeated"},
+                                         Captions{"German", "s pro volle Leiste", "Besiegt"}),
+                         [](const auto& info) { return std::string(info.param.language); });
 
 }  // namespace
 }  // namespace test

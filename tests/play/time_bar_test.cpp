@@ -1,3 +1,7 @@
+#include <array>
+#include <set>
+#include <string>
+
 #include "game/gameplay/level/level_manager.h"
 #include "game/gameplay/modes/level_assistant.h"
 #include "game/gameplay/player/my_player.h"
@@ -170,6 +174,46 @@ TEST_F(TimeBarTest, UpAndRightPressTheKeepButtonAndLeftTheSwitch) {
   }
   EXPECT_EQ(heard, "Straight Straight Change ");
 }
+
+// The points of a full-bar kill, at each frame of their rise, beside the status's numbers.
+class ComboPointsTest : public GamePlayTest, public testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override { LaunchToMenu({"--size", GetParam()}); }
+};
+
+bool Overlap(const Json& a, const Json& b) {
+  const auto [ax, ay, aw, ah] = a.get<std::array<int, 4>>();
+  const auto [bx, by, bw, bh] = b.get<std::array<int, 4>>();
+  return ax < bx + bw && bx < ax + aw && ay < by + bh && by < ay + ah;
+}
+
+TEST_P(ComboPointsTest, CoverNoNumberOfTheStatus) {
+  const std::set<std::string> numbers = {"ScoreLabel", "Seconds", "Most", "Count", "Target"};
+  StartRun();
+  std::set<std::string> pointsSeen;
+  std::set<std::string> numbersSeen;
+  for (int strike = 0; strike < 30 && isPlaying(); ++strike) {
+    Tap("#" + safeSide());
+    for (int frame = 0; frame < 12; ++frame, Step()) {
+      const Json items = Do("ui")["items"];
+      for (const Json& points : items) {
+        if (!points["text"].get<std::string>().starts_with("+")) continue;
+        pointsSeen.insert(points["text"]);
+        for (const Json& number : items) {
+          if (!numbers.contains(number["name"])) continue;
+          numbersSeen.insert(number["name"]);
+          EXPECT_FALSE(Overlap(points["rect"], number["rect"]))
+              << points["text"] << " " << points["rect"] << " covers " << number["name"] << " " << number["rect"];
+        }
+      }
+    }
+  }
+  EXPECT_GE(pointsSeen.size(), 3u);
+  EXPECT_EQ(numbersSeen, numbers);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ComboPointsTest, testing::Values("540x960", "1280x720"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace test

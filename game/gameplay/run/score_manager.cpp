@@ -74,6 +74,8 @@ int ScoreManager::GetBestScore(LevelType levelType) const {
   return user ? user->GetIntValue(BestScoreKey(levelType)) : 0;
 }
 
+int ScoreManager::RunScore() { return Instance() ? Instance()->TotalKill : 0; }
+
 int ScoreManager::GetCurModeBestScore() const { return GetBestScore(LevelAssistant::Instance()->curMode()); }
 
 std::int64_t ScoreManager::GetRunningTotal(LevelType levelType) const {

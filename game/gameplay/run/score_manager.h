@@ -30,6 +30,9 @@ class ScoreManager : public SceneAssistant<ScoreManager> {
   // The run's score: its kills and its combo bonuses.
   int TotalKill = 0;
 
+  // The run's score for a label that names it as "{@RunScore}"; 0 outside the game scene.
+  static int RunScore();
+
   void AddKillCount(FieldObjectType otype, int addCount);
   void AddFullBarComboScore(int add);
 
