@@ -36,7 +36,8 @@ float DistanceFrom(const Camera& camera) {
 }  // namespace
 
 void Canvas::Describe(Type<Canvas>& type) {
-  type.Base<Renderer>().Field("camera", &Canvas::camera, &Canvas::set_camera).State("scale", &Canvas::scale);
+  type.Base<Renderer>().Field("camera", &Canvas::camera, &Canvas::set_camera).State("scale", &Canvas::scale)
+      .State("isWide", &Canvas::isWide);
 }
 
 const std::vector<Ref<Canvas>>& Canvas::All() { return canvases; }
@@ -65,7 +66,9 @@ void Canvas::Fit() {
   viewer_ = camera_ ? camera_ : OverlayCamera();
   const Camera& viewer = *viewer_;
   const Vector2 pixels = glm::max(viewer.pixelSize(), Vector2(1));
-  scale_ = std::min(pixels.x / kReferenceSize.x, pixels.y / kReferenceSize.y);
+  isWide_ = pixels.x >= pixels.y * kWideAspect;
+  const Vector2 reference = isWide_ ? kWideReferenceSize : kReferenceSize;
+  scale_ = std::min(pixels.x / reference.x, pixels.y / reference.y);
 
   UiRect& rect = UiRect::Of(object());
   rect.set_anchors({});
