@@ -36,7 +36,9 @@ float DistanceFrom(const Camera& camera) {
 }  // namespace
 
 void Canvas::Describe(Type<Canvas>& type) {
-  type.Base<Renderer>().Field("camera", &Canvas::camera, &Canvas::set_camera).State("scale", &Canvas::scale)
+  type.Base<Renderer>()
+      .Field("camera", &Canvas::camera, &Canvas::set_camera)
+      .State("scale", &Canvas::scale)
       .State("isWide", &Canvas::isWide);
 }
 

@@ -18,6 +18,9 @@ void WideRect::OnLoaded() {
   const UiRect& rect = UiRect::Of(object());
   tall_ = {rect.anchors(), rect.pivot(), rect.position(), rect.size(), transform().localScale().x};
   wide_ = {anchors, anchors.middle(), position, size, scale};
+  for (int axis = 0; axis < 2; ++axis) {
+    if (size[axis] < 0) wide_.size[axis] = tall_.size[axis];
+  }
 }
 
 void WideRect::OnEnable() { Follow(); }

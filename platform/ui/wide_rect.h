@@ -14,7 +14,8 @@ class WideRect final : public Component {
   // As the rectangle's: a named preset also puts the pivot in the middle of the anchors.
   Anchors anchors;
   Vector2 position;
-  Vector2 size;
+  // A negative length keeps the tall one.
+  Vector2 size{-1};
   // Of the whole object, for a window that is too tall to fit a wide canvas.
   float scale = 1;
 
