@@ -9,6 +9,7 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas_contents.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/ui/wide_rect.h"
 
 namespace platform {
 namespace {
@@ -68,7 +69,7 @@ void Canvas::Fit() {
   viewer_ = camera_ ? camera_ : OverlayCamera();
   const Camera& viewer = *viewer_;
   const Vector2 pixels = glm::max(viewer.pixelSize(), Vector2(1));
-  isWide_ = pixels.x >= pixels.y * kWideAspect;
+  const bool wasWide = std::exchange(isWide_, pixels.x >= pixels.y * kWideAspect);
   const Vector2 reference = isWide_ ? kWideReferenceSize : kReferenceSize;
   scale_ = std::min(pixels.x / reference.x, pixels.y / reference.y);
 
@@ -76,6 +77,12 @@ void Canvas::Fit() {
   rect.set_anchors({});
   rect.set_pivot(Vector2(0.5f));
   rect.set_size(pixels / scale_);
+  if (wasWide != isWide_) {
+    object().Visit(Inactive::Skip, [](SceneObject& part) {
+      const Ref<WideRect> wide = part.GetComponent<WideRect>();
+      if (wide && wide->isActiveAndEnabled()) wide->Follow();
+    });
+  }
 
   const float distance = DistanceFrom(viewer);
   const Vector3 centre = viewer.transform().position() + viewer.transform().forward() * distance;

@@ -25,8 +25,6 @@ void WideRect::OnLoaded() {
 
 void WideRect::OnEnable() { Follow(); }
 
-void WideRect::LateUpdate() { Follow(); }
-
 void WideRect::Follow() {
   const Ref<Canvas> canvas = object().GetComponentInParent<Canvas>();
   const bool isWide = canvas && canvas->isWide();

@@ -19,9 +19,11 @@ class WideRect final : public Component {
   // Of the whole object, for a window that is too tall to fit a wide canvas.
   float scale = 1;
 
+  // Takes the place for its canvas as it is now. The canvas calls it when it turns wide or tall.
+  void Follow();
+
   void OnLoaded() override;
   void OnEnable() override;
-  void LateUpdate() override;
 
  private:
   struct Place {
@@ -31,7 +33,6 @@ class WideRect final : public Component {
     Vector2 size;
     float scale = 1;
   };
-  void Follow();
   void Apply(const Place& place);
 
   Place tall_;
