@@ -30,6 +30,7 @@
 #include "platform/ui/rect_clip.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/video_player.h"
+#include "platform/ui/wide_rect.h"
 #include "platform/ui/widgets/button.h"
 #include "platform/ui/widgets/input_field.h"
 #include "platform/ui/widgets/scroll_view.h"
@@ -48,7 +49,7 @@ void AddPlatformTypes(TypeTable& types) {
   types.Add<ParticleSystem>().Add<TrailRenderer>();
 
   // UI
-  types.Add<Canvas>().Add<UiRect>().Add<CanvasGroup>().Add<RectClip>();
+  types.Add<Canvas>().Add<UiRect>().Add<WideRect>().Add<CanvasGroup>().Add<RectClip>();
   types.Add<Image>().Add<VideoPlayer>().Add<Shadow>().Add<Outline>();
   types.Add<RowLayout>().Add<ColumnLayout>().Add<GridLayout>().Add<LayoutElement>().Add<SizeFitter>();
 

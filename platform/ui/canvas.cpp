@@ -9,6 +9,7 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas_contents.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/ui/wide_rect.h"
 
 namespace platform {
 namespace {
@@ -36,7 +37,10 @@ float DistanceFrom(const Camera& camera) {
 }  // namespace
 
 void Canvas::Describe(Type<Canvas>& type) {
-  type.Base<Renderer>().Field("camera", &Canvas::camera, &Canvas::set_camera).State("scale", &Canvas::scale);
+  type.Base<Renderer>()
+      .Field("camera", &Canvas::camera, &Canvas::set_camera)
+      .State("scale", &Canvas::scale)
+      .State("isWide", &Canvas::isWide);
 }
 
 const std::vector<Ref<Canvas>>& Canvas::All() { return canvases; }
@@ -65,12 +69,20 @@ void Canvas::Fit() {
   viewer_ = camera_ ? camera_ : OverlayCamera();
   const Camera& viewer = *viewer_;
   const Vector2 pixels = glm::max(viewer.pixelSize(), Vector2(1));
-  scale_ = std::min(pixels.x / kReferenceSize.x, pixels.y / kReferenceSize.y);
+  const bool wasWide = std::exchange(isWide_, pixels.x >= pixels.y * kWideAspect);
+  const Vector2 reference = isWide_ ? kWideReferenceSize : kReferenceSize;
+  scale_ = std::min(pixels.x / reference.x, pixels.y / reference.y);
 
   UiRect& rect = UiRect::Of(object());
   rect.set_anchors({});
   rect.set_pivot(Vector2(0.5f));
   rect.set_size(pixels / scale_);
+  if (wasWide != isWide_) {
+    object().Visit(Inactive::Skip, [](SceneObject& part) {
+      const Ref<WideRect> wide = part.GetComponent<WideRect>();
+      if (wide && wide->isActiveAndEnabled()) wide->Follow();
+    });
+  }
 
   const float distance = DistanceFrom(viewer);
   const Vector3 centre = viewer.transform().position() + viewer.transform().forward() * distance;

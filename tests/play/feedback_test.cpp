@@ -102,7 +102,7 @@ TEST_F(FeedbackTest, PageButtonsSwitchesAndTheBackKeySquashWithOneClick) {
 TEST_F(FeedbackTest, AWindowPopsUpAndHoldsTheButtonsBackMeanwhile) {
   LaunchToMenu();
   Tap("#OpenOptions");
-  const Ref<Transform> window = Part("Options")->Find("Window");
+  const Ref<Transform> window = Part("Options")->Find("Fit/Window");
   const float first = window->localScale().x;
   Step(10);
   EXPECT_LT(first, 0.95f);

@@ -52,7 +52,7 @@ const std::vector<Placement>& Placements() {
       {"Game", "Ondrix::ContentSound", "Switches/SoundSwitch"},
       {"Game", "Ondrix::ContentAnimator", "Switches/VibrationSwitch"},
       {"Game", "Ondrix::ContentSound", "Switches/VibrationSwitch"},
-      {"Game", "DelayAnimation", "Options/Window"},
+      {"Game", "DelayAnimation", "Options/Fit/Window"},
       {"Game", "AutoHide", "UI/RunCoins"},
       {"Effects/FlyingCoin", "::ContentSound", "FlyingCoin"},
 

@@ -38,12 +38,12 @@ TEST_F(UiLayoutTest, AnchorsFollowTheWindow) {
     const char* rect;
     Rect portrait, landscape;
   } cases[] = {
-      {"size: [100, 40]", {220, 460, 100, 40}, {475, 230, 50, 20}},
-      {"anchor: top, position: [0, -40], size: [200, 80]", {170, 840, 200, 80}, {450, 420, 100, 40}},
-      {"pivot: 0.5, anchor: bottom-right, size: 40", {520, -20, 40, 40}, {990, -10, 20, 20}},
-      {"anchor: fill, margin: [10, 20, 30, 40]", {10, 20, 500, 900}, {5, 10, 980, 450}},
-      {"margin: [20, 0, 20, 10], anchor: top-stretch, size: [0, 80]", {20, 870, 500, 80}, {10, 435, 980, 40}},
-      {"anchorMin: [0.5, 0], anchorMax: [1, 0.25]", {270, 0, 270, 240}, {500, 0, 500, 120}},
+      {"size: [100, 40]", {220, 460, 100, 40}, {1005, 510, 150, 60}},
+      {"anchor: top, position: [0, -40], size: [200, 80]", {170, 840, 200, 80}, {930, 900, 300, 120}},
+      {"pivot: 0.5, anchor: bottom-right, size: 40", {520, -20, 40, 40}, {2130, -30, 60, 60}},
+      {"anchor: fill, margin: [10, 20, 30, 40]", {10, 20, 500, 900}, {15, 30, 2100, 990}},
+      {"margin: [20, 0, 20, 10], anchor: top-stretch, size: [0, 80]", {20, 870, 500, 80}, {30, 945, 2100, 120}},
+      {"anchorMin: [0.5, 0], anchorMax: [1, 0.25]", {270, 0, 270, 240}, {1080, 0, 1080, 270}},
   };
   for (const auto& [rect, portrait, landscape] : cases) {
     SCOPED_TRACE(rect);
@@ -53,11 +53,38 @@ TEST_F(UiLayoutTest, AnchorsFollowTheWindow) {
     ExpectOnScreen(At("Page/A"), portrait);
 
     At("Page").SetActive(false);
-    screen::SetResolution(1000, 480);
+    // Wide: 1440 by 720 units.
+    screen::SetResolution(2160, 1080);
     Step();
     ExpectOnScreen(At("Page/A"), landscape);
     ExpectOnScreen(copy, landscape);
   }
+}
+
+// A wide window lays the page out by height, as it is for that window; a tall one takes the authored rectangle back.
+TEST_F(UiLayoutTest, AWideWindowMovesWhatHasAWideRectAndATallOneMovesItBack) {
+  screen::SetResolution(540, 960);
+  Show(R"({name: Page, UiRect: {anchor: fill}, children: [
+             {name: Kept, UiRect: {anchor: top, size: [100, 40]}},
+             {name: Moved, UiRect: {anchor: bottom, position: [0, 100], size: [200, 80]},
+              WideRect: {anchor: right, position: [-20, 0]}},
+             {name: Grown, UiRect: {anchor: center-stretch, size: [540, 0]}, WideRect: {anchor: fill, size: 0}}]})");
+  const Rect kept{220, 920, 100, 40}, moved{170, 100, 200, 80}, grown{0, 0, 540, 960};
+  ExpectOnScreen(At("Page/Moved"), moved);
+  ExpectOnScreen(At("Page/Grown"), grown);
+
+  // One canvas unit to a pixel, the height of the wide reference.
+  screen::SetResolution(1280, 720);
+  Step();
+  ExpectOnScreen(At("Page/Kept"), {590, 680, 100, 40});
+  ExpectOnScreen(At("Page/Moved"), {1060, 320, 200, 80});
+  ExpectOnScreen(At("Page/Grown"), {0, 0, 1280, 720});
+
+  screen::SetResolution(540, 960);
+  Step();
+  ExpectOnScreen(At("Page/Kept"), kept);
+  ExpectOnScreen(At("Page/Moved"), moved);
+  ExpectOnScreen(At("Page/Grown"), grown);
 }
 
 TEST_F(UiLayoutTest, RectangleAndTransformAgree) {
