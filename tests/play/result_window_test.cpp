@@ -172,7 +172,7 @@ TEST_F(ResultWindowTest, AClaimedRewardSurvivesAKilledProcess) {
 
 struct Captions {
   const char* language;
-  const char* fullBar;
+  const char* life;
   const char* kills;
 };
 
@@ -194,7 +194,7 @@ class ProgressTextsTest : public ResultWindowTest, public testing::WithParamInte
 
 TEST_P(ProgressTextsTest, ReadAsProgressWithCaptions) {
   StartRun();
-  EXPECT_THAT(Texts(), testing::IsSupersetOf({"6.25", GetParam().fullBar})) << "the heart's seconds are a full bar's";
+  EXPECT_THAT(Texts(), testing::IsSupersetOf({"6.25", GetParam().life})) << "the heart names the life it shows";
   StrikeSafely();
   FinishRun();
 
@@ -231,8 +231,8 @@ TEST_P(ProgressTextsTest, ReadAsProgressWithCaptions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ProgressTextsTest,
-                         testing::Values(Captions{"English", "s per full bar", "Defeated"},
-                                         Captions{"German", "s pro volle Leiste", "Besiegt"}),
+                         testing::Values(Captions{"English", "Life", "Defeated"},
+                                         Captions{"German", "Leben", "Besiegt"}),
                          [](const auto& info) { return std::string(info.param.language); });
 
 }  // namespace

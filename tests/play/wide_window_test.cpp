@@ -64,7 +64,7 @@ Json ListedRect(const Json& items, const std::string& name) {
   return nullptr;
 }
 
-class WideWindow : public GamePlayTest, public testing::WithParamInterface<const char*> {
+class WideLayout : public GamePlayTest, public testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override { LaunchToMenu({"--size", "1280x720", "--language", GetParam()}); }
 
@@ -90,7 +90,7 @@ class WideWindow : public GamePlayTest, public testing::WithParamInterface<const
   }
 };
 
-TEST_P(WideWindow, ShowsTheMenuARunAndTheResultLargeAndApart) {
+TEST_P(WideLayout, ShowsTheMenuARunAndTheResultLargeAndApart) {
   ExpectReadable("menu");
   // The start beside the stage, not under it (it pulses).
   const Json start = ListedRect(Do("ui")["items"], "StartRun");
@@ -107,6 +107,11 @@ TEST_P(WideWindow, ShowsTheMenuARunAndTheResultLargeAndApart) {
   RunOutOfTime();
   if (page() == "Resurrection") {
     ExpectReadable("resurrection");
+    // The offer's ribbon stands clear of the run's counters, which stay up behind it.
+    const Json items = Do("ui")["items"];
+    const auto rectOf = [&](const std::string& name) { return RectOf({{"rect", ListedRect(items, name)}}); };
+    for (const char* counter : {"FieldMission", "Count"})
+      EXPECT_FALSE(Overlap(rectOf("Title"), rectOf(counter))) << counter;
     Tap("ResurrectionWindow.cancelBtn");
   }
   AwaitPage("ResultWindow");
@@ -114,7 +119,7 @@ TEST_P(WideWindow, ShowsTheMenuARunAndTheResultLargeAndApart) {
   ExpectReadable("result");
 }
 
-INSTANTIATE_TEST_SUITE_P(, WideWindow, testing::Values("English", "German", "Japanese", "Russian"));
+INSTANTIATE_TEST_SUITE_P(, WideLayout, testing::Values("English", "German", "Japanese", "Russian"));
 
 // A portrait window keeps the layout that it always had.
 class TallWindow : public GamePlayTest {};
