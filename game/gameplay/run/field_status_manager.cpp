@@ -56,6 +56,8 @@ void FieldStatusManager::Describe(Type<FieldStatusManager>& type) {
       .Field("uiTextEffect", &FieldStatusManager::uiTextEffect)
       .Field("lifeLbl", &FieldStatusManager::lifeLbl)
       .Field("maxComboLbl", &FieldStatusManager::maxComboLbl)
+      .State("inv_MaxLife", &FieldStatusManager::inv_MaxLife_)
+      .State("inv_MaxCombo", &FieldStatusManager::inv_MaxCombo_)
       .State("MaxComboCount", &FieldStatusManager::MaxComboCount_)
       .State("comboCount", &FieldStatusManager::comboCount_)
       .State("isWarning", &FieldStatusManager::isWarning_);

@@ -17,7 +17,9 @@ void CurMissionDisplay::Describe(Type<CurMissionDisplay>& type) {
       .Field("initalClip", &CurMissionDisplay::initalClip)
       .Field("startClip", &CurMissionDisplay::startClip)
       .Field("completeAni", &CurMissionDisplay::completeAni)
-      .State("isComplete", &CurMissionDisplay::isComplete_);
+      .State("ms", &CurMissionDisplay::ms_)
+      .State("isComplete", &CurMissionDisplay::isComplete_)
+      .State("inv_TargetScore", &CurMissionDisplay::inv_TargetScore_);
 }
 
 void CurMissionDisplay::OnEnable() {
@@ -30,7 +32,8 @@ void CurMissionDisplay::OnEnable() {
   ani->Play(target ? startClip : initalClip);
   if (!target) return;
 
-  targetScore_ = target->targetScore;
+  ms_ = *target;
+  inv_TargetScore_ = 1 / static_cast<float>(ms_.targetScore);
   ScoreManager::OnChangeScore.Add(this, &CurMissionDisplay::OnChangeScore);
 }
 
@@ -38,8 +41,9 @@ void CurMissionDisplay::OnDisable() { ScoreManager::OnChangeScore.Remove(this, &
 
 void CurMissionDisplay::OnChangeScore(int score) {
   if (isComplete_) return;
-  isComplete_ = score >= targetScore_;
-  bar->set_value(isComplete_ ? 1 : static_cast<float>(score) / static_cast<float>(targetScore_));
+  // The slider keeps its value at 1 past the target.
+  bar->set_value(inv_TargetScore_ * static_cast<float>(score));
+  isComplete_ = score >= ms_.targetScore;
   if (!isComplete_) return;
 
   ani->Play(completeAni);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "framework/vocabulary.h"
+#include "game/meta/missions/mission_ladder.h"
 
 namespace platform {
 class ClipPlayer;
@@ -30,6 +30,8 @@ class CurMissionDisplay : public Component {
  private:
   void OnChangeScore(int score);
 
-  std::int64_t targetScore_ = 0;
+  // The target followed, as it was when the run began.
+  MissionScore ms_;
   bool isComplete_ = false;
+  float inv_TargetScore_ = 0;
 };

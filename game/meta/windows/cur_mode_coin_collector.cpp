@@ -24,8 +24,8 @@ void CurModeCoinCollector::Describe(Type<CurModeCoinCollector>& type) {
 }
 
 void CurModeCoinCollector::OnEnable() {
-  coinSprite_ = MyGameAssitant::Instance()->GetModeCoinSprite(LevelAssistant::Instance()->curMode());
-  icon->set_sprite(coinSprite_);
+  coinSprite = MyGameAssitant::Instance()->GetModeCoinSprite(LevelAssistant::Instance()->curMode());
+  icon->set_sprite(coinSprite);
   collectCount = 0;
   countLbl->set_text("0");
 }
@@ -38,7 +38,7 @@ void CurModeCoinCollector::Collect(Vector3 fieldPosition, int count) {
     const Ref<Transform> item = MySpawnPool::Instance()->GetItem(MySpawnPool::ItemType::UI, collectCoinTemplate);
     item->ResetLocal();
     const Ref<MyCollectionEffect> coin = item->GetComponent<MyCollectionEffect>();
-    coin->icon->set_sprite(coinSprite_);
+    coin->icon->set_sprite(coinSprite);
     coin->SetTarget(start, endPos_->position(), random::Range(tweenTimeMin, tweenTimeMax));
     coin->onReach.Add(this, &CurModeCoinCollector::OnCoinArrived);
     coin->Play();

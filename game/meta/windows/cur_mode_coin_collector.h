@@ -24,6 +24,8 @@ class CurModeCoinCollector : public SceneAssistant<CurModeCoinCollector> {
   float tweenTimeMax = 1;
 
   int collectCount = 0;
+  // The current mode's coin, which the counter and its flying coins show.
+  AssetRef<Sprite> coinSprite;
 
   // Sends coins from that place on the field to the counter. Each counts when it arrives.
   void Collect(Vector3 fieldPosition, int count);
@@ -35,5 +37,4 @@ class CurModeCoinCollector : public SceneAssistant<CurModeCoinCollector> {
   void OnCoinArrived();
 
   Ref<Transform> endPos_;
-  AssetRef<Sprite> coinSprite_;
 };
