@@ -121,6 +121,12 @@ double Widen(float value) {
   return wide;
 }
 
+// The reader takes a zero byte for the end of the text, so `{"a":1}` and anything after one would read as valid.
+// JSON holds none, not even inside a text.
+void RefuseZeroBytes(std::string_view text) {
+  if (text.find('\0') != std::string_view::npos) throw JsonError("The JSON holds a zero byte");
+}
+
 }  // namespace
 
 Json::Json() = default;
@@ -204,6 +210,7 @@ class Json::Reader {
 };
 
 Json Json::Parse(std::string_view text) {
+  RefuseZeroBytes(text);
   LimitDepth(text);
   return Reader().Read(text);
 }
@@ -216,7 +223,9 @@ std::optional<Json> Json::TryParse(std::string_view text) {
   }
 }
 
-bool Json::IsWellFormed(std::string_view text) { return Document::accept(WithoutNumbers(text)); }
+bool Json::IsWellFormed(std::string_view text) {
+  return text.find('\0') == std::string_view::npos && Document::accept(WithoutNumbers(text));
+}
 
 std::string Json::ToString() const {
   return ToDocument(*this).dump(-1, ' ', /*ensure_ascii=*/true, Document::error_handler_t::replace);

@@ -49,8 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     values = preferences::Parse(text);
   } catch (const JsonError&) {
-    // Only a text that is not JSON may be refused whole.
-    if (nlohmann::json::accept(text)) std::abort();
+    // Only a text that is not JSON may be refused whole. The checking reader stops at a zero byte, which JSON never
+    // holds.
+    if (text.find('\0') == std::string::npos && nlohmann::json::accept(text)) std::abort();
     return 0;
   }
   if (preferences::Parse(preferences::ToText(values)) != values) std::abort();

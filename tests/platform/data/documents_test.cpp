@@ -42,6 +42,11 @@ TEST(JsonDocument, WritesFloatsShortAndSurvivesBadBytes) {
 
 TEST(JsonDocument, RefusesBrokenTextAndWrongKinds) {
   for (const char* text : {"", "{", "[1,]", "{} x", "1e999", "\"\xFF\""}) EXPECT_FALSE(Json::TryParse(text)) << text;
+  // A zero byte would end the text early, and hide what follows it.
+  for (const std::string_view text : {std::string_view("{\"a\":1}\0,\"b\":2}", 15), std::string_view("[\"\0\"]", 5)}) {
+    EXPECT_FALSE(Json::TryParse(text)) << text.size();
+    EXPECT_FALSE(Json::IsWellFormed(text)) << text.size();
+  }
   EXPECT_TRUE(Json::TryParse(Nested("[", "]", Json::kMaxDepth)));
   EXPECT_FALSE(Json::TryParse(Nested("[", "]", 100'000)));
   EXPECT_FALSE(Json::TryParse(R"({"a":)" + Nested("[", "]", 100'000) + R"(,"b":1,"c":2})"));
