@@ -257,12 +257,14 @@ class Scene {
 class Window {
  public:
   Window(int width, int height) : formerWindow_(SDL_GL_GetCurrentWindow()), formerContext_(SDL_GL_GetCurrentContext()) {
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+    // Video the game has started is shared; otherwise it is off screen, and the game's own start chooses afresh.
+    const bool isFirst = !SDL_WasInit(SDL_INIT_VIDEO);
+    if (isFirst) {
       SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
       SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
     const bool isStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (isFirst) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!isStarted) throw std::runtime_error(fmt::format("no video for the bare scene: {}", SDL_GetError()));
     isVideoStarted_ = true;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
