@@ -2,10 +2,14 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <numeric>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,6 +17,7 @@
 #include "app/startup.h"
 #include "game/gameplay/modes/level_assistant.h"
 #include "platform/base/enums.h"
+#include "platform/render/bare_scene.h"
 #include "tools/driver/driver.h"
 
 namespace {
@@ -31,6 +36,11 @@ constexpr int kUndrawnTaps = 60;
 // Past the longest aftermath of a strike: pieces fly for 2 s, an opened chest stays for 3 s.
 constexpr int kSettleFrames = 240;
 constexpr int kIdleFrames = 40;
+// The bare scene is drawn at the size the game is measured at, long enough to give as many frames as a mode.
+constexpr int kBareWidth = 540;
+constexpr int kBareHeight = 960;
+constexpr int kBareWarmUpFrames = 30;
+constexpr int kBareFrames = 300;
 
 struct Times {
   std::vector<float> all;
@@ -50,8 +60,12 @@ struct Times {
   float Max() const { return all.empty() ? 0 : std::ranges::max(all); }
 };
 
-void Report(const std::string& figure, const std::string& measured, const std::string& target, bool holds) {
-  fmt::print("{:<52} {:>22}   {:<22} {}\n", figure, measured, target, holds ? "" : "SHORT");
+void Report(const std::string& figure, const std::string& measured, const std::string& target, bool holds,
+            const std::string& beside = "") {
+  std::string line =
+      fmt::format("{:<52} {:>22}   {:<22} {:<5}  {}", figure, measured, target, holds ? "" : "SHORT", beside);
+  line.erase(line.find_last_not_of(' ') + 1);
+  fmt::print("{}\n", line);
   std::fflush(stdout);
 }
 
@@ -222,7 +236,39 @@ void Start(const app::Options& options) {
   ReportPeak();
 }
 
+// The bare part of this program, in a process of its own, so that its context and the game's stay apart.
+Times MeasureBare() {
+  const std::string command = fmt::format("'{}' bare", std::filesystem::read_symlink("/proc/self/exe").string());
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) throw std::runtime_error("could not start " + command);
+  std::string output;
+  std::array<char, 4096> buffer{};
+  for (std::size_t read = 0; (read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
+    output.append(buffer.data(), read);
+  const int status = pclose(pipe);
+  Times times;
+  std::istringstream lines(output);
+  for (float milliseconds = 0; lines >> milliseconds;) times.all.push_back(milliseconds);
+  if (status != 0 || times.all.empty()) throw std::runtime_error(command + " failed");
+  return times;
+}
+
+int PrintBare() {
+  const platform::bare_scene::Result result =
+      platform::bare_scene::Play(kBareWidth, kBareHeight, kBareWarmUpFrames, kBareFrames);
+  for (const float milliseconds : result.frameMilliseconds) fmt::print("{:.3f}\n", milliseconds);
+  return 0;
+}
+
+struct ModeTimes {
+  LevelType mode;
+  Times drawn;
+};
+
 void Modes(const app::Options& options) {
+  // Before the modes and after them, so that a change in the machine's load shows in both.
+  Times bare = MeasureBare();
+  std::vector<ModeTimes> modes;
   Player player(options);
   player.AwaitPage("Menu");
   // The first drawn frame makes the context, compiles shaders and paints the sprites: the start pays for that, and
@@ -241,10 +287,7 @@ void Modes(const app::Options& options) {
     player.StartRun();
     player.TakeTimes();
     player.PlayTaps(kDrawnTaps);
-    const Times drawn{player.TakeTimes()};
-    Report(fmt::format("a drawn frame in a run, {}: median / 99th", platform::EnumName(mode)),
-           Ms(drawn.Quantile(0.5)) + " / " + Ms(drawn.Quantile(0.99)), "6 ms / 12 ms",
-           drawn.Quantile(0.5) <= 6 && drawn.Quantile(0.99) <= 12);
+    modes.push_back({mode, Times{player.TakeTimes()}});
 
     idleAllocations = std::max(idleAllocations, player.IdleAllocations());
 
@@ -259,6 +302,22 @@ void Modes(const app::Options& options) {
     player.FinishRun();
     worstChange = std::max(worstChange, Times{player.TakeTimes()}.Max());
   }
+  for (const float milliseconds : MeasureBare().all) bare.all.push_back(milliseconds);
+  const float bareMedian = bare.Quantile(0.5);
+  const float straightMedian = std::ranges::find(modes, LevelType::Straight, &ModeTimes::mode)->drawn.Quantile(0.5);
+  for (const auto& [mode, drawn] : modes) {
+    const float median = drawn.Quantile(0.5);
+    Report(fmt::format("a drawn frame in a run, {}: median / 99th", platform::EnumName(mode)),
+           Ms(median) + " / " + Ms(drawn.Quantile(0.99)), "6 ms / 12 ms", median <= 6 && drawn.Quantile(0.99) <= 12,
+           fmt::format("{:.2f}x bare", median / bareMedian));
+    if (mode == LevelType::Straight) continue;
+    Report(fmt::format("a drawn frame, {}: median to {}'s", platform::EnumName(mode),
+                       platform::EnumName(LevelType::Straight)),
+           fmt::format("{:.2f}x", median / straightMedian), "within 15%", median <= straightMedian * 1.15f);
+  }
+  Report("a frame of the bare scene: median / 99th", Ms(bareMedian) + " / " + Ms(bare.Quantile(0.99)), "", true,
+         fmt::format("{} meshes, {} triangles", platform::bare_scene::Count().meshes,
+                     platform::bare_scene::Count().triangles));
   Report("a frame without drawing, worst mode: mean", Ms(worstUndrawn), "0.2 ms", worstUndrawn <= 0.2f);
   Report("a level reload or mode change: longest frame", Ms(worstChange), "50 ms", worstChange <= 50);
   Report("allocations in 40 idle frames of a run, worst mode", fmt::format("{}", idleAllocations), "none",
@@ -332,9 +391,11 @@ int main(int argc, char** argv) {
       "Measures the game at its speed, with a part named first and a --data-dir:\n"
       "  consent             agrees to the terms in the --data-dir\n"
       "  start               from the process start to a usable menu\n"
-      "  modes               plays every mode, and changes modes\n"
+      "  modes               plays every mode, and changes modes, beside the bare scene\n"
       "  long LINE           plays one run to that line\n"
-      "  runs COUNT          plays that many short runs\n";
+      "  runs COUNT          plays that many short runs\n"
+      "  bare                draws the bare scene, and prints each frame's milliseconds\n";
+  if (part == "bare") return PrintBare();
   int count = 0;
   if (part == "long" || part == "runs") count = argc > 2 ? std::stoi(argv[2]) : 0;
   const int skipped = std::min(argc - 1, count > 0 ? 2 : 1);
@@ -353,7 +414,8 @@ int main(int argc, char** argv) {
     } else if (part == "runs" && count > 0) {
       ManyRuns(options, count);
     } else {
-      throw std::invalid_argument("name a part first: consent, start, modes, long LINE or runs COUNT; see --help");
+      throw std::invalid_argument(
+          "name a part first: consent, start, modes, long LINE, runs COUNT or bare; see --help");
     }
   });
 }
