@@ -9,6 +9,7 @@
 #include "platform/content/resources.h"
 #include "platform/content/value_traits.h"
 #include "platform/render/mesh.h"
+#include "platform/render/outline.h"
 #include "platform/render/solids.h"
 
 namespace platform {
@@ -203,6 +204,7 @@ class ModelBuilder {
 
   // Models stay loaded, so they give back what growing left spare.
   AssetRef<Mesh> Finish() {
+    AddLayers();
     vertices_.shrink_to_fit();
     indices_.shrink_to_fit();
     return std::make_shared<Mesh>(std::move(vertices_), std::move(indices_));
@@ -270,11 +272,11 @@ class ModelBuilder {
     const auto colorAt = [&](Vector3 corner) {
       return std::ranges::find(rim, corner) == rim.end() ? scope.color : scope.color.WithAlpha(0);
     };
-    AddFace(core, size, scope, colorAt);
-    for (const Face& face : solids::Band(rim, core)) AddFace(face, size, scope, colorAt);
+    AddFace(core, size, scope, colorAt, false);
+    for (const Face& face : solids::Band(rim, core)) AddFace(face, size, scope, colorAt, false);
   }
 
-  void AddFace(Face face, Vector3 size, const Scope& scope, FunctionRef<Color(Vector3)> colorAt) {
+  void AddFace(Face face, Vector3 size, const Scope& scope, FunctionRef<Color(Vector3)> colorAt, bool mayMerge = true) {
     DropRepeatedCorners(face);
     if (glm::determinant(scope.matrix) < 0) std::ranges::reverse(face);
     Face placed = face;
@@ -283,16 +285,108 @@ class ModelBuilder {
     if (normal == Vector3()) return;
 
     const Vector3 ownNormal = NormalOf(face);
-    const auto first = static_cast<std::uint32_t>(vertices_.size());
-    for (std::uint32_t corner = 0; corner < face.size(); ++corner) {
-      vertices_.push_back({placed[corner], scope.glows ? Vector3() : normal, UvOf(size, face[corner], ownNormal),
-                           ToColor32(colorAt(face[corner]))});
-      if (corner >= 2) indices_.insert(indices_.end(), {first, first + corner - 1, first + corner});
+    std::vector<MeshVertex> corners;
+    for (std::size_t corner = 0; corner < face.size(); ++corner) {
+      corners.push_back({placed[corner], scope.glows ? Vector3() : normal, UvOf(size, face[corner], ownNormal),
+                         ToColor32(colorAt(face[corner]))});
+    }
+    if (!mayMerge || !AddToLayer(corners, normal, scope.glows)) AddFan(corners, vertices_, indices_);
+  }
+
+  static void AddFan(const std::vector<MeshVertex>& corners, std::vector<MeshVertex>& vertices,
+                     std::vector<std::uint32_t>& indices) {
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    for (std::uint32_t corner = 0; corner < corners.size(); ++corner) {
+      vertices.push_back(corners[corner]);
+      if (corner >= 2) indices.insert(indices.end(), {first, first + corner - 1, first + corner});
     }
   }
 
+  // A flat, opaque face that looks up joins the others of its height and colour.
+  bool AddToLayer(const std::vector<MeshVertex>& corners, Vector3 normal, bool glows) {
+    const MeshVertex& first = corners.front();
+    if (normal.y < 1 - kTiny || first.color.a != 255) return false;
+    for (const MeshVertex& corner : corners) {
+      if (std::abs(corner.position.y - first.position.y) > kTiny || !(corner.color == first.color)) return false;
+    }
+    const auto same = [&](const Layer& layer) {
+      return layer.color == first.color && layer.glows == glows && std::abs(layer.y - first.position.y) <= kTiny;
+    };
+    auto layer = std::ranges::find_if(layers_, same);
+    if (layer == layers_.end())
+      layer = layers_.insert(layers_.end(), {first.position.y, first.color, glows, indices_.size(), {}, {}});
+    outline::Ring& ring = layer->rings.emplace_back();
+    for (const MeshVertex& corner : corners) ring.emplace_back(corner.position.x, corner.position.z);
+    layer->faces.push_back(corners);
+    return true;
+  }
+
+  // Overlapping faces of a layer are one surface, whose outline is cut into triangles once where that makes fewer.
+  // Each layer is drawn where its first face was written, since a mesh drawn without depth keeps the written order.
+  void AddLayers() {
+    std::vector<std::uint32_t> indices;
+    std::size_t written = 0;
+    for (const Layer& layer : layers_) {
+      indices.insert(indices.end(), indices_.begin() + static_cast<std::ptrdiff_t>(written),
+                     indices_.begin() + static_cast<std::ptrdiff_t>(layer.place));
+      written = layer.place;
+      std::vector<MeshVertex> merged;
+      std::vector<std::uint32_t> triangles;
+      for (const outline::Region& region : outline::Unite(layer.rings)) AddRegion(layer, region, merged, triangles);
+      std::size_t separate = 0;
+      for (const auto& face : layer.faces) separate += face.size() - 2;
+      if (triangles.size() / 3 < separate) {
+        for (std::uint32_t& index : triangles) index += static_cast<std::uint32_t>(vertices_.size());
+        vertices_.insert(vertices_.end(), merged.begin(), merged.end());
+        indices.insert(indices.end(), triangles.begin(), triangles.end());
+      } else {
+        for (const auto& face : layer.faces) AddFan(face, vertices_, indices);
+      }
+    }
+    indices.insert(indices.end(), indices_.begin() + static_cast<std::ptrdiff_t>(written), indices_.end());
+    indices_ = std::move(indices);
+    layers_.clear();
+  }
+
+  struct Layer;
+
+  static void AddRegion(const Layer& layer, const outline::Region& region, std::vector<MeshVertex>& vertices,
+                        std::vector<std::uint32_t>& indices) {
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    Vector2 least = region.outer.front();
+    Vector2 most = least;
+    for (const Vector2& corner : region.outer) {
+      least = glm::min(least, corner);
+      most = glm::max(most, corner);
+    }
+    const auto addRing = [&](const outline::Ring& ring) {
+      for (const Vector2& corner : ring) {
+        const Vector2 uv = (corner - least) / glm::max(most - least, kTiny);
+        vertices.push_back({{corner.x, layer.y, corner.y}, layer.glows ? Vector3() : kUp, uv, layer.color});
+      }
+    };
+    addRing(region.outer);
+    for (const outline::Ring& hole : region.holes) addRing(hole);
+    for (auto triangle : outline::Triangulate(region)) {
+      const auto at = [&](int corner) { return vertices[first + triangle[corner]].position; };
+      if (glm::cross(at(1) - at(0), at(2) - at(0)).y < 0) std::swap(triangle[1], triangle[2]);
+      for (const std::uint32_t corner : triangle) indices.push_back(first + corner);
+    }
+  }
+
+  struct Layer {
+    float y;
+    Color32 color;
+    bool glows;
+    // Where in the written order its triangles go.
+    std::size_t place;
+    std::vector<outline::Ring> rings;
+    std::vector<std::vector<MeshVertex>> faces;
+  };
+
   std::vector<MeshVertex> vertices_;
   std::vector<std::uint32_t> indices_;
+  std::vector<Layer> layers_;
 };
 
 }  // namespace
