@@ -204,6 +204,7 @@ class ModelBuilder {
 
   // Models stay loaded, so they give back what growing left spare.
   AssetRef<Mesh> Finish() {
+    DropCoveredUndersides();
     AddLayers();
     vertices_.shrink_to_fit();
     indices_.shrink_to_fit();
@@ -290,7 +291,50 @@ class ModelBuilder {
       corners.push_back({placed[corner], scope.glows ? Vector3() : normal, UvOf(size, face[corner], ownNormal),
                          ToColor32(colorAt(face[corner]))});
     }
-    if (!mayMerge || !AddToLayer(corners, normal, scope.glows)) AddFan(corners, vertices_, indices_);
+    if (mayMerge && AddToLayer(corners, normal, scope.glows)) return;
+    if (mayMerge && IsFlat(corners) && normal.y < kTiny - 1) {
+      undersides_.push_back({indices_.size(), corners.front().position.y, {}});
+      for (const MeshVertex& corner : corners)
+        undersides_.back().ring.emplace_back(corner.position.x, corner.position.z);
+    }
+    AddFan(corners, vertices_, indices_);
+  }
+
+  static bool IsFlat(const std::vector<MeshVertex>& corners) {
+    return std::ranges::all_of(corners, [&](const MeshVertex& corner) {
+      return std::abs(corner.position.y - corners.front().position.y) <= kTiny;
+    });
+  }
+
+  // An underside that an opaque layer of its height covers, as a solid standing on the water, is never seen, since
+  // the layer only shows from above.
+  void DropCoveredUndersides() {
+    std::vector<bool> isDropped(indices_.size() / 3);
+    for (const Underside& face : undersides_) {
+      std::vector<outline::Ring> cover;
+      for (const Layer& layer : layers_) {
+        if (std::abs(layer.y - face.y) <= kTiny) cover.insert(cover.end(), layer.rings.begin(), layer.rings.end());
+      }
+      if (cover.empty() || outline::AreaLeft(face.ring, cover) > kTiny) continue;
+      for (std::size_t triangle = 0; triangle + 2 < face.ring.size(); ++triangle) {
+        isDropped[face.place / 3 + triangle] = true;
+      }
+    }
+    std::vector<std::uint32_t> kept;
+    std::size_t dropped = 0;
+    auto layer = layers_.begin();
+    for (std::size_t triangle = 0; triangle < isDropped.size(); ++triangle) {
+      for (; layer != layers_.end() && layer->place <= triangle * 3; ++layer) layer->place -= dropped * 3;
+      if (isDropped[triangle]) {
+        ++dropped;
+        continue;
+      }
+      kept.insert(kept.end(), indices_.begin() + static_cast<std::ptrdiff_t>(triangle * 3),
+                  indices_.begin() + static_cast<std::ptrdiff_t>(triangle * 3 + 3));
+    }
+    for (; layer != layers_.end(); ++layer) layer->place -= dropped * 3;
+    indices_ = std::move(kept);
+    undersides_.clear();
   }
 
   static void AddFan(const std::vector<MeshVertex>& corners, std::vector<MeshVertex>& vertices,
@@ -305,9 +349,9 @@ class ModelBuilder {
   // A flat, opaque face that looks up joins the others of its height and colour.
   bool AddToLayer(const std::vector<MeshVertex>& corners, Vector3 normal, bool glows) {
     const MeshVertex& first = corners.front();
-    if (normal.y < 1 - kTiny || first.color.a != 255) return false;
+    if (normal.y < 1 - kTiny || first.color.a != 255 || !IsFlat(corners)) return false;
     for (const MeshVertex& corner : corners) {
-      if (std::abs(corner.position.y - first.position.y) > kTiny || !(corner.color == first.color)) return false;
+      if (!(corner.color == first.color)) return false;
     }
     const auto same = [&](const Layer& layer) {
       return layer.color == first.color && layer.glows == glows && std::abs(layer.y - first.position.y) <= kTiny;
@@ -387,6 +431,13 @@ class ModelBuilder {
   std::vector<MeshVertex> vertices_;
   std::vector<std::uint32_t> indices_;
   std::vector<Layer> layers_;
+
+  struct Underside {
+    std::size_t place;
+    float y;
+    outline::Ring ring;
+  };
+  std::vector<Underside> undersides_;
 };
 
 }  // namespace

@@ -20,6 +20,14 @@ bool IsInside(Point a, Point b, Point c, Point point) {
   return Cross(a, b, point) >= 0 && Cross(b, c, point) >= 0 && Cross(c, a, point) >= 0;
 }
 
+// Every ring counts the same way, whichever way it turns.
+ClipperLib::Path ToPath(const Ring& ring) {
+  ClipperLib::Path path;
+  for (const Vector2& corner : ring) path.emplace_back(std::llround(corner.x * kGrid), std::llround(corner.y * kGrid));
+  if (!ClipperLib::Orientation(path)) std::ranges::reverse(path);
+  return path;
+}
+
 Ring FromPath(const ClipperLib::Path& path) {
   Ring ring;
   for (const ClipperLib::IntPoint& point : path) {
@@ -197,20 +205,23 @@ class Chain {
 
 std::vector<Region> Unite(const std::vector<Ring>& rings) {
   ClipperLib::Clipper clipper;
-  for (const Ring& ring : rings) {
-    ClipperLib::Path path;
-    for (const Vector2& corner : ring) {
-      path.emplace_back(std::llround(corner.x * kGrid), std::llround(corner.y * kGrid));
-    }
-    // Every ring counts the same way, whichever way it turns.
-    if (!ClipperLib::Orientation(path)) std::ranges::reverse(path);
-    clipper.AddPath(path, ClipperLib::ptSubject, true);
-  }
+  for (const Ring& ring : rings) clipper.AddPath(ToPath(ring), ClipperLib::ptSubject, true);
   ClipperLib::PolyTree tree;
   clipper.Execute(ClipperLib::ctUnion, tree, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
   std::vector<Region> regions;
   for (const ClipperLib::PolyNode* outer : tree.Childs) Collect(*outer, regions);
   return regions;
+}
+
+float AreaLeft(const Ring& ring, const std::vector<Ring>& cover) {
+  ClipperLib::Clipper clipper;
+  clipper.AddPath(ToPath(ring), ClipperLib::ptSubject, true);
+  for (const Ring& other : cover) clipper.AddPath(ToPath(other), ClipperLib::ptClip, true);
+  ClipperLib::Paths left;
+  clipper.Execute(ClipperLib::ctDifference, left, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+  double area = 0;
+  for (const ClipperLib::Path& path : left) area += ClipperLib::Area(path);
+  return static_cast<float>(std::abs(area) / (kGrid * kGrid));
 }
 
 std::vector<std::array<std::uint32_t, 3>> Triangulate(const Region& region) { return Chain(region).Cut(); }

@@ -20,6 +20,9 @@ struct Region {
 // What the rings cover together, in either winding, as regions that do not overlap.
 std::vector<Region> Unite(const std::vector<Ring>& rings);
 
+// How much of `ring` the others leave uncovered.
+float AreaLeft(const Ring& ring, const std::vector<Ring>& cover);
+
 // The corners of `region`, outer ring first and then each hole, three to a triangle. A ring of n corners with h
 // holes gives n - 2 + 2h triangles of the same area, none outside it. A region that cannot be cut gives fewer.
 std::vector<std::array<std::uint32_t, 3>> Triangulate(const Region& region);

@@ -102,6 +102,22 @@ TEST_F(ModelTest, OverlappingFlatFacesOfOneHeightAndColourBecomeOneSurfaceInThei
   EXPECT_THAT(layered->vertices()[layered->indices().back()].color, IsColor("#0f0"));
 }
 
+TEST_F(ModelTest, AnUndersideThatAnOpaqueLayerCoversIsLeftOut) {
+  // Of a cylinder with eight sides: 6 triangles at each end and 16 round it; 6 for the disc.
+  for (const auto& [solids, triangles] : std::initializer_list<std::pair<const char*, int>>{
+           {"{cylinder: [2, 1], on: 0}, {disc: 3, color: red}", 6 + 16 + 6},
+           {"{disc: 3, color: red}, {cylinder: [2, 1], on: 0, rotation: [0, 30, 0]}", 6 + 16 + 6},
+           {"{cylinder: [2, 1], on: 0}, {disc: 1.5}", 28 + 6},
+           {"{cylinder: [2, 1], on: 0}, {disc: 3, at: [0, -0.1, 0]}", 28 + 6},
+           {"{cylinder: [2, 1], on: 0}, {disc: 3, color: '#ff000080'}", 28 + 6},
+       }) {
+    SCOPED_TRACE(solids);
+    const AssetRef<Mesh> mesh = Build(std::string("[") + solids + "]");
+    EXPECT_EQ(mesh->triangleCount(), triangles);
+    EXPECT_THAT(ColorNear(*mesh, {0, 0.5f, 0}), IsColor("#fff")) << "the top stays";
+  }
+}
+
 TEST_F(ModelTest, VariantsAndIncludedModelsRecolourThroughThePalette) {
   WriteContent("models/Blob.yaml", R"(
 palette: {skin: "#0f0", dark: skin*0.5, hair: "#fff"}
