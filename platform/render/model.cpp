@@ -204,7 +204,7 @@ class ModelBuilder {
 
   // Models stay loaded, so they give back what growing left spare.
   AssetRef<Mesh> Finish() {
-    DropCoveredUndersides();
+    DropHidden();
     AddLayers();
     vertices_.shrink_to_fit();
     indices_.shrink_to_fit();
@@ -259,14 +259,37 @@ class ModelBuilder {
   void AddShape(const Node& solid, Kind kind, Vector3 size, const Scope& scope) {
     const std::optional<Color> top = scope.palette->Read(solid, "top");
     const Color base = scope.palette->Read(solid, "gradient").value_or(scope.color);
-    for (const Face& face : ShapedFaces(solid, kind, size)) {
+    ++solid_;
+    const std::vector<Face> faces = ShapedFaces(solid, kind, size);
+    for (const Face& face : faces) {
       const bool isTop = top && NormalOf(face).y > 0.6f;
       AddFace(face, size, scope,
               [&](Vector3 corner) { return isTop ? *top : Lerp(base, scope.color, HeightIn(size, corner)); });
     }
+    const auto isOpaque = [](Color color) { return ToColor32(color).a == 255; };
+    const bool isConvex = kind != Kind::Quad && kind != Kind::Disc && ReadOr(solid, "bevel", 0.0f) <= 0;
+    if (isConvex && isOpaque(scope.color) && isOpaque(base) && (!top || isOpaque(*top))) AddHull(faces, scope.matrix);
+  }
+
+  // What lies inside a closed, opaque, convex solid is never seen.
+  void AddHull(const std::vector<Face>& faces, const Matrix4& matrix) {
+    Hull& hull = hulls_.emplace_back();
+    hull.solid = solid_;
+    const bool isMirrored = glm::determinant(matrix) < 0;
+    for (Face face : faces) {
+      if (isMirrored) std::ranges::reverse(face);
+      for (Vector3& corner : face) {
+        corner = TransformPoint(matrix, corner);
+        hull.least = glm::min(hull.least, corner);
+        hull.most = glm::max(hull.most, corner);
+      }
+      const Vector3 normal = NormalOf(face);
+      if (normal != Vector3()) hull.planes.emplace_back(normal, glm::dot(normal, face[0]));
+    }
   }
 
   void AddSoftDisc(const Node& solid, Vector3 size, const Scope& scope) {
+    ++solid_;
     const Vector2 flat(size.x, size.z);
     const Face rim = solids::Circle(flat, ReadSides(solid));
     const Face core = solids::Circle(flat * (1 - Clamp01(solid["soft"].AsFloat())), ReadSides(solid));
@@ -297,7 +320,29 @@ class ModelBuilder {
       for (const MeshVertex& corner : corners)
         undersides_.back().ring.emplace_back(corner.position.x, corner.position.z);
     }
+    Placed& placedFace = placed_.emplace_back();
+    placedFace = {indices_.size(), solid_, placed};
     AddFan(corners, vertices_, indices_);
+  }
+
+  struct Placed;
+  bool IsInsideAnother(const Placed& face) const {
+    constexpr float kLeeway = 1e-3f;
+    Vector3 middle;
+    for (const Vector3& corner : face.corners) middle += corner / static_cast<float>(face.corners.size());
+    return std::ranges::any_of(hulls_, [&](const Hull& hull) {
+      if (hull.solid == face.solid || glm::any(glm::lessThan(middle, hull.least)) ||
+          glm::any(glm::greaterThan(middle, hull.most))) {
+        return false;
+      }
+      // Touching the surface is hidden too, but lying in it is not.
+      return std::ranges::all_of(hull.planes, [&](const std::pair<Vector3, float>& plane) {
+        return glm::dot(plane.first, middle) < plane.second - kLeeway &&
+               std::ranges::all_of(
+                   face.corners,
+                   [&](Vector3 corner) { return glm::dot(plane.first, corner) <= plane.second + kLeeway; });
+      });
+    });
   }
 
   static bool IsFlat(const std::vector<MeshVertex>& corners) {
@@ -306,10 +351,26 @@ class ModelBuilder {
     });
   }
 
-  // An underside that an opaque layer of its height covers, as a solid standing on the water, is never seen, since
-  // the layer only shows from above.
-  void DropCoveredUndersides() {
+  // A face inside another solid is never seen, and nor is an underside that an opaque layer of its height covers (a
+  // solid standing on the water), since a layer only shows from above.
+  void DropHidden() {
+    for (Layer& layer : layers_) {
+      for (std::size_t face = layer.faces.size(); face-- > 0;) {
+        Placed placed{0, layer.solids[face], {}};
+        for (const MeshVertex& corner : layer.faces[face]) placed.corners.push_back(corner.position);
+        if (!IsInsideAnother(placed)) continue;
+        layer.faces.erase(layer.faces.begin() + static_cast<std::ptrdiff_t>(face));
+        layer.rings.erase(layer.rings.begin() + static_cast<std::ptrdiff_t>(face));
+        layer.solids.erase(layer.solids.begin() + static_cast<std::ptrdiff_t>(face));
+      }
+    }
     std::vector<bool> isDropped(indices_.size() / 3);
+    for (const Placed& face : placed_) {
+      if (!IsInsideAnother(face)) continue;
+      for (std::size_t triangle = 0; triangle + 2 < face.corners.size(); ++triangle) {
+        isDropped[face.place / 3 + triangle] = true;
+      }
+    }
     for (const Underside& face : undersides_) {
       std::vector<outline::Ring> cover;
       for (const Layer& layer : layers_) {
@@ -335,6 +396,8 @@ class ModelBuilder {
     for (; layer != layers_.end(); ++layer) layer->place -= dropped * 3;
     indices_ = std::move(kept);
     undersides_.clear();
+    placed_.clear();
+    hulls_.clear();
   }
 
   static void AddFan(const std::vector<MeshVertex>& corners, std::vector<MeshVertex>& vertices,
@@ -358,10 +421,11 @@ class ModelBuilder {
     };
     auto layer = std::ranges::find_if(layers_, same);
     if (layer == layers_.end())
-      layer = layers_.insert(layers_.end(), {first.position.y, first.color, glows, indices_.size(), {}, {}});
+      layer = layers_.insert(layers_.end(), {first.position.y, first.color, glows, indices_.size(), {}, {}, {}});
     outline::Ring& ring = layer->rings.emplace_back();
     for (const MeshVertex& corner : corners) ring.emplace_back(corner.position.x, corner.position.z);
     layer->faces.push_back(corners);
+    layer->solids.push_back(solid_);
     return true;
   }
 
@@ -426,6 +490,7 @@ class ModelBuilder {
     std::size_t place;
     std::vector<outline::Ring> rings;
     std::vector<std::vector<MeshVertex>> faces;
+    std::vector<int> solids;
   };
 
   std::vector<MeshVertex> vertices_;
@@ -438,6 +503,24 @@ class ModelBuilder {
     outline::Ring ring;
   };
   std::vector<Underside> undersides_;
+
+  // Where a face's triangles went, and which solid it belongs to.
+  struct Placed {
+    std::size_t place;
+    int solid;
+    Face corners;
+  };
+  std::vector<Placed> placed_;
+
+  struct Hull {
+    int solid;
+    // Normals, and how far along them the faces lie.
+    std::vector<std::pair<Vector3, float>> planes;
+    Vector3 least{INFINITY};
+    Vector3 most{-INFINITY};
+  };
+  std::vector<Hull> hulls_;
+  int solid_ = 0;
 };
 
 }  // namespace

@@ -118,6 +118,21 @@ TEST_F(ModelTest, AnUndersideThatAnOpaqueLayerCoversIsLeftOut) {
   }
 }
 
+TEST_F(ModelTest, FacesInsideAnotherOpaqueSolidAreLeftOut) {
+  // A box has 12 triangles, and 44 when bevelled. Only the underside of the box in the cylinder, which lies in the
+  // cylinder's, stays.
+  for (const auto& [solids, triangles] : std::initializer_list<std::pair<const char*, int>>{
+           {"{box: 1}, {box: 2}", 12},
+           {"{box: 2}, {box: 1, at: [0.6, 0, 0]}", 12 + 10},
+           {"{cylinder: [3, 1], sides: 8}, {box: 1}", 28 + 2},
+           {"{box: 2, color: '#ff000080'}, {box: 1}", 24},
+           {"{box: 2, bevel: 0.2}, {box: 1}", 44 + 12},
+       }) {
+    SCOPED_TRACE(solids);
+    EXPECT_EQ(Build(std::string("[") + solids + "]")->triangleCount(), triangles);
+  }
+}
+
 TEST_F(ModelTest, VariantsAndIncludedModelsRecolourThroughThePalette) {
   WriteContent("models/Blob.yaml", R"(
 palette: {skin: "#0f0", dark: skin*0.5, hair: "#fff"}
