@@ -66,6 +66,73 @@ TEST_F(ModelTest, SolidsAreClosedFaceOutwardsAndStandWhereTheyAreWritten) {
   EXPECT_EQ(Build("[{box: 1, bevel: 0.1}, {quad: 1}]")->triangleCount(), 44 + 2);
 }
 
+TEST_F(ModelTest, OverlappingFlatFacesOfOneHeightAndColourBecomeOneSurfaceInTheirWrittenPlace) {
+  const auto areaUp = [](const Mesh& mesh) {
+    float area = 0;
+    for (std::size_t first = 0; first < mesh.indices().size(); first += 3) {
+      const auto at = [&](int number) { return mesh.vertices()[mesh.indices()[first + number]].position; };
+      area += glm::cross(at(1) - at(0), at(2) - at(0)).y / 2;
+    }
+    return area;
+  };
+  struct Case {
+    const char* solids;
+    int triangles;
+    float area;
+  };
+  for (const auto& [solids, triangles, area] : std::initializer_list<Case>{
+           {"{quad: 2}, {quad: 2, at: [1, 0, 0]}", 2, 6},
+           {"{quad: 2}, {quad: 2, at: [1, 0, 0], rotation: [0, 90, 0]}, {quad: 1, at: [0.5, 0, 0]}", 2, 6},
+           {"{quad: 2}, {quad: 2, at: [1, 0.5, 0]}", 4, 8},
+           {"{quad: 2, color: red}, {quad: 2, at: [1, 0, 0]}", 4, 8},
+           {"{quad: 2}, {quad: 2, at: [5, 0, 0]}", 4, 8},
+           {"{disc: 2, sides: 8}, {disc: 2, sides: 8, at: [0, 0, 0.5]}", 6, 0},
+       }) {
+    SCOPED_TRACE(solids);
+    const AssetRef<Mesh> mesh = Build(std::string("[") + solids + "]");
+    EXPECT_EQ(mesh->triangleCount(), triangles);
+    if (area > 0) EXPECT_NEAR(areaUp(*mesh), area, 1e-3f) << "every triangle faces up, and none overlaps another";
+  }
+
+  // A mesh drawn without depth shows the last of two layers at one place.
+  const AssetRef<Mesh> layered = Build(R"([{quad: 2, color: "#f00"}, {quad: 1, at: [0, 0.1, 0], color: "#0f0"},
+                                           {quad: 2, at: [1, 0, 0], color: "#f00"}])");
+  ASSERT_EQ(layered->triangleCount(), 4);
+  EXPECT_THAT(layered->vertices()[layered->indices().front()].color, IsColor("#f00"));
+  EXPECT_THAT(layered->vertices()[layered->indices().back()].color, IsColor("#0f0"));
+}
+
+TEST_F(ModelTest, AnUndersideThatAnOpaqueLayerCoversIsLeftOut) {
+  // Of a cylinder with eight sides: 6 triangles at each end and 16 round it; 6 for the disc.
+  for (const auto& [solids, triangles] : std::initializer_list<std::pair<const char*, int>>{
+           {"{cylinder: [2, 1], on: 0}, {disc: 3, color: red}", 6 + 16 + 6},
+           {"{disc: 3, color: red}, {cylinder: [2, 1], on: 0, rotation: [0, 30, 0]}", 6 + 16 + 6},
+           {"{cylinder: [2, 1], on: 0}, {disc: 1.5}", 28 + 6},
+           {"{cylinder: [2, 1], on: 0}, {disc: 3, at: [0, -0.1, 0]}", 28 + 6},
+           {"{cylinder: [2, 1], on: 0}, {disc: 3, color: '#ff000080'}", 28 + 6},
+       }) {
+    SCOPED_TRACE(solids);
+    const AssetRef<Mesh> mesh = Build(std::string("[") + solids + "]");
+    EXPECT_EQ(mesh->triangleCount(), triangles);
+    EXPECT_THAT(ColorNear(*mesh, {0, 0.5f, 0}), IsColor("#fff")) << "the top stays";
+  }
+}
+
+TEST_F(ModelTest, FacesInsideAnotherOpaqueSolidAreLeftOut) {
+  // A box has 12 triangles, and 44 when bevelled. Only the underside of the box in the cylinder, which lies in the
+  // cylinder's, stays.
+  for (const auto& [solids, triangles] : std::initializer_list<std::pair<const char*, int>>{
+           {"{box: 1}, {box: 2}", 12},
+           {"{box: 2}, {box: 1, at: [0.6, 0, 0]}", 12 + 10},
+           {"{cylinder: [3, 1], sides: 8}, {box: 1}", 28 + 2},
+           {"{box: 2, color: '#ff000080'}, {box: 1}", 24},
+           {"{box: 2, bevel: 0.2}, {box: 1}", 44 + 12},
+       }) {
+    SCOPED_TRACE(solids);
+    EXPECT_EQ(Build(std::string("[") + solids + "]")->triangleCount(), triangles);
+  }
+}
+
 TEST_F(ModelTest, VariantsAndIncludedModelsRecolourThroughThePalette) {
   WriteContent("models/Blob.yaml", R"(
 palette: {skin: "#0f0", dark: skin*0.5, hair: "#fff"}
