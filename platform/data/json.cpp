@@ -124,7 +124,7 @@ double Widen(float value) {
 // The reader takes a zero byte for the end of the text, so `{"a":1}` and anything after one would read as valid.
 // JSON holds none, not even inside a text.
 void RefuseZeroBytes(std::string_view text) {
-  if (text.find('\0') != std::string_view::npos) throw JsonError("The JSON holds a zero byte");
+  if (text.find('\0') != std::string_view::npos) throw JsonError("The text is not JSON: it holds a zero byte");
 }
 
 }  // namespace
