@@ -7,5 +7,7 @@ namespace platform::gl_context {
 void Require();
 bool exists();
 void SwapBuffers();
+// What every context of ours asks SDL for before its window is made: GLES 3.0, 8-bit colour, 24-bit depth.
+void AskForAttributes(int samples);
 
 }  // namespace platform::gl_context
